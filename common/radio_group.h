@@ -1,0 +1,37 @@
+// A captioned group of radio buttons chosen by item index, like a settings choice "Выбор чисел".
+#pragma once
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace cifrolad {
+
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+
+  int ItemIndex() const;
+  // Selects an item without raising ItemClicked; -1 selects none.
+  void SetItemIndex(int index);
+  QRadioButton* Item(int index) const;
+  int ItemCount() const;
+
+ signals:
+  // The pupil chose an item (by mouse or keyboard).
+  void ItemClicked(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LayOutItems();
+
+  QButtonGroup* buttons_;
+};
+
+}  // namespace cifrolad

@@ -1,0 +1,43 @@
+// What every window shares: the font family and its substitutes, the named colours, the locale's
+// decimal separator and the name shown on message boxes.
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace cifrolad {
+
+namespace colour {
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kNavy{0, 0, 128};
+inline const QColor kTeal{0, 128, 128};
+inline const QColor kGreen{0, 128, 0};
+inline const QColor kOlive{128, 128, 0};
+inline const QColor kPurple{128, 0, 128};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kSilver{192, 192, 192};
+}  // namespace colour
+
+enum FontStyle : unsigned {
+  kRegular = 0,
+  kBold = 1u << 0,
+  kItalic = 1u << 1,
+  kUnderline = 1u << 2,
+};
+
+// "MS Sans Serif" is what the windows are drawn for; on Linux it is Liberation Sans (the same metrics
+// as Arial, with Cyrillic), else DejaVu Sans. Call once before the first window is made.
+void RegisterFontSubstitutions();
+
+// The windows' font at a character height in pixels (11 px is 8 pt at 96 dpi).
+QFont UiFont(int pixel_size, unsigned style = kRegular);
+
+// The decimal separator of the user's locale, read once at the edge of the program.
+QChar DecimalSeparator();
+
+// The caption of message boxes: the program's file name without its extension.
+QString ProgramName();
+
+}  // namespace cifrolad

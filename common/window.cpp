@@ -1,0 +1,99 @@
+#include "common/window.h"
+
+#include "common/frame_metrics.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QScreen>
+
+namespace cifrolad {
+
+Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+Window::~Window() {
+  if (loop_ != nullptr) {
+    loop_->exit(kCancel);
+  }
+}
+
+int Window::ShowModal() {
+  if (loop_ != nullptr) {
+    ShowAgain();
+    return kCancel;
+  }
+  modal_result_ = 0;
+  setWindowModality(Qt::ApplicationModal);
+  PlaceOnScreen();
+  show();
+  raise();
+  activateWindow();
+
+  QEventLoop loop;
+  loop_ = &loop;
+  const auto leave = qScopeGuard([this] { loop_ = nullptr; });
+  Activate();
+  // The activation may already have closed the window; a closed window has its result.
+  if (modal_result_ == 0) {
+    loop.exec(QEventLoop::DialogExec);
+  }
+  return modal_result_;
+}
+
+void Window::ShowAgain() {
+  if (isVisible()) {
+    return;
+  }
+  show();
+  raise();
+  activateWindow();
+  Activate();
+}
+
+void Window::CloseWithResult(int result) {
+  modal_result_ = result;
+  close();
+}
+
+void Window::FocusControl(QWidget* control) {
+  if (!isActiveWindow()) {
+    activateWindow();
+  }
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::SetPlacement(Placement placement, QPoint position) {
+  placement_ = placement;
+  position_ = position;
+}
+
+void Window::Activate() {
+  FormActivate();
+}
+
+void Window::PlaceOnScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (placement_ == Placement::Fixed || screen == nullptr) {
+    move(position_);
+    return;
+  }
+  // The desktop is the screen without its panels and task bars.
+  const QRect area =
+      placement_ == Placement::CentreDesktop ? screen->availableGeometry() : screen->geometry();
+  const QSize outer = OuterSize(size());
+  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+  if (modal_result_ == 0) {
+    modal_result_ = kCancel;
+  }
+  FormClose();
+  event->accept();
+  if (loop_ != nullptr) {
+    loop_->exit(modal_result_);
+  }
+}
+
+}  // namespace cifrolad

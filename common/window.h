@@ -1,0 +1,68 @@
+// The base of every window: a top-level widget with the modal opening the drill's stack of windows needs.
+//
+// QDialog::exec() ends as soon as its dialog is hidden, but a drill window hides while the window above
+// it is open and must keep waiting in place. ShowModal() therefore runs its own event loop that ends only
+// when the window is closed. "Becoming active" is an explicit call (FormActivate), made once per modal
+// opening and again when another window shows this hidden one (ShowAgain); it never runs because a
+// message box closed or the user switched programs.
+#pragma once
+
+#include "common/control_spec.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QCloseEvent;
+class QEventLoop;
+
+namespace cifrolad {
+
+class Window : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The modal result of every button that closes a window, and of the window's close button.
+  static constexpr int kCancel = 2;
+
+  explicit Window(QWidget* parent = nullptr);
+  ~Window() override;
+
+  // Shows the window, blocks every other window, runs FormActivate and waits until the window closes.
+  // Hiding the window does not end the wait. Returns the modal result.
+  int ShowModal();
+  bool IsModalOpen() const { return loop_ != nullptr; }
+
+  // Shows this window again when it is hidden while waiting in the modal stack, and makes it active.
+  // Nothing happens when it is already shown.
+  void ShowAgain();
+
+  // Closes the window with a modal result; the same as the close button for result kCancel.
+  void CloseWithResult(int result);
+
+  int ModalResult() const { return modal_result_; }
+
+  // Where the window sits each time it opens modally; PlaceOnScreen puts it there now.
+  void SetPlacement(Placement placement, QPoint position = {});
+  void PlaceOnScreen();
+
+  // Puts the keyboard focus on a control of this window, activating the window first: a lower window
+  // is not always re-activated by the platform when the one above it closes.
+  void FocusControl(QWidget* control);
+
+ protected:
+  // The window becomes active: once per opening, and when shown again by ShowAgain.
+  virtual void FormActivate() {}
+  // The window closes in any way (a closing button or the close button).
+  virtual void FormClose() {}
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Activate();
+
+  QEventLoop* loop_ = nullptr;
+  int modal_result_ = 0;
+  Placement placement_ = Placement::CentreDesktop;
+  QPoint position_;
+};
+
+}  // namespace cifrolad

@@ -1,0 +1,203 @@
+#include "common/window_builder.h"
+
+#include "common/frame_metrics.h"
+#include "common/radio_group.h"
+#include "common/window.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+
+#include <map>
+#include <string>
+
+namespace cifrolad {
+namespace {
+
+// The table's own geometry, kept on each control so later layout passes can start again from it.
+constexpr char kSpecRect[] = "specRect";
+// Space kept between two pieces of one line when the first has grown into the second.
+constexpr int kPieceGap = 3;
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  if (!colour.isValid()) {
+    return;
+  }
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::Text, colour);
+  widget->setPalette(palette);
+}
+
+QFrame* MakePanel(bool bordered, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameStyle(bordered ? (QFrame::Box | QFrame::Raised) : (QFrame::Panel | QFrame::Raised));
+  panel->setLineWidth(bordered ? 2 : 1);
+  return panel;
+}
+
+QWidget* MakeControl(Window& window, const ControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case ControlKind::Label: {
+      auto* label = new QLabel(text, parent);
+      label->setWordWrap(spec.word_wrap);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::Edit:
+      return new QLineEdit(text, parent);
+    case ControlKind::MaskedEdit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setInputMask(QString::fromUtf8(spec.mask));
+      edit->setText(text);
+      return edit;
+    }
+    case ControlKind::RadioGroup:
+      return new RadioGroup(text, spec.items, parent);
+    case ControlKind::CheckBox:
+      return new QCheckBox(text, parent);
+    case ControlKind::Button: {
+      auto* button = new QPushButton(text, parent);
+      if (spec.picture != nullptr) {
+        button->setIcon(QIcon(QString::fromUtf8(spec.picture)));
+        button->setIconSize(QSize(16, 16));
+      }
+      // Enter on a focused button clicks it, as Space does.
+      button->setAutoDefault(true);
+      if (spec.modal_result != 0) {
+        const int result = spec.modal_result;
+        QObject::connect(button, &QPushButton::clicked, &window,
+                         [&window, result] { window.CloseWithResult(result); });
+      }
+      return button;
+    }
+    case ControlKind::Panel:
+    case ControlKind::BorderedPanel:
+      return MakePanel(spec.kind == ControlKind::BorderedPanel, parent);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void BuildWindow(Window& window, const WindowSpec& spec, std::span<const ControlSpec> controls) {
+  window.setObjectName(QString::fromUtf8(spec.name));
+  window.setWindowTitle(QString::fromUtf8(spec.caption));
+  window.setFont(UiFont(spec.font_px));
+  QPalette palette = window.palette();
+  if (spec.background.isValid()) {
+    palette.setColor(QPalette::Window, spec.background);
+  } else {
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  }
+  if (spec.font_colour.isValid()) {
+    palette.setColor(QPalette::WindowText, spec.font_colour);
+  }
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+
+  const QSize client = ClientSize(spec);
+  if (spec.frame == Frame::Resizable) {
+    window.resize(client);
+  } else {
+    window.setFixedSize(client);
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (spec.frame == Frame::SingleFixed) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    }
+    window.setWindowFlags(flags);
+  }
+  window.SetPlacement(spec.placement, spec.position);
+
+  std::map<std::string, QWidget*> panels;
+  for (const ControlSpec& control : controls) {
+    QWidget* parent = &window;
+    if (control.parent != nullptr) {
+      parent = panels.at(control.parent);
+    }
+    QWidget* widget = MakeControl(window, control, parent);
+    widget->setObjectName(QString::fromUtf8(control.name));
+    if (control.font_px != 0 || control.style != kRegular) {
+      widget->setFont(UiFont(control.font_px != 0 ? control.font_px : spec.font_px, control.style));
+    }
+    SetTextColour(widget, control.colour);
+    widget->setGeometry(control.rect);
+    widget->setProperty(kSpecRect, control.rect);
+    if (control.kind == ControlKind::Label) {
+      FitLabel(widget);
+    }
+    if (control.kind == ControlKind::Panel || control.kind == ControlKind::BorderedPanel) {
+      panels[control.name] = widget;
+    }
+    widget->setVisible(control.visible);
+  }
+}
+
+QMenuBar* BuildMenu(QWidget& window, std::span<const MenuSpec> items) {
+  auto* bar = new QMenuBar(&window);
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setNativeMenuBar(false);
+  std::map<std::string, QMenu*> submenus;
+  const auto has_children = [&items](const char* name) {
+    for (const MenuSpec& item : items) {
+      if (item.parent != nullptr && std::string(item.parent) == name) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const MenuSpec& item : items) {
+    const QString caption = QString::fromUtf8(item.caption);
+    QMenu* parent = item.parent != nullptr ? submenus.at(item.parent) : nullptr;
+    if (has_children(item.name)) {
+      QMenu* menu = parent != nullptr ? parent->addMenu(caption) : bar->addMenu(caption);
+      menu->setObjectName(QString::fromUtf8(item.name));
+      menu->menuAction()->setObjectName(QString::fromUtf8(item.name) + QStringLiteral("Action"));
+      submenus[item.name] = menu;
+    } else {
+      QAction* action = parent != nullptr ? parent->addAction(caption) : bar->addAction(caption);
+      action->setObjectName(QString::fromUtf8(item.name));
+    }
+  }
+  bar->setGeometry(0, 0, window.width(), bar->sizeHint().height());
+  return bar;
+}
+
+void FlowLine(std::span<QWidget* const> pieces) {
+  int previous_right = -1;
+  for (QWidget* piece : pieces) {
+    const QRect spec = piece->property(kSpecRect).toRect();
+    int left = spec.x();
+    if (previous_right >= 0 && left < previous_right + kPieceGap) {
+      left = previous_right + kPieceGap;
+    }
+    piece->move(left, piece->y());
+    previous_right = left + piece->width();
+  }
+}
+
+void FitLabel(QWidget* widget) {
+  auto* label = qobject_cast<QLabel*>(widget);
+  if (label == nullptr) {
+    return;
+  }
+  const QRect spec = label->property(kSpecRect).toRect();
+  const QSize hint = label->sizeHint();
+  if (label->wordWrap()) {
+    const int width = spec.width() > 0 ? spec.width() : hint.width();
+    label->resize(width, std::max(spec.height(), label->heightForWidth(width)));
+  } else {
+    label->resize(std::max(spec.width(), hint.width()), std::max(spec.height(), hint.height()));
+  }
+}
+
+}  // namespace cifrolad

@@ -1,0 +1,31 @@
+// Makes windows from their tables (control_spec.h) and keeps lines of text pieces from overlapping.
+#pragma once
+
+#include "common/control_spec.h"
+
+#include <span>
+
+class QMenuBar;
+class QWidget;
+
+namespace cifrolad {
+
+class Window;
+
+// Applies the window's caption, size, frame, placement, colour and font, and creates its controls in
+// table order, which is also their keyboard order.
+void BuildWindow(Window& window, const WindowSpec& spec, std::span<const ControlSpec> controls);
+
+// Creates a menu bar at the top of the window from a menu tree; submenus are QMenus and commands
+// QActions, each named by its entry's name.
+QMenuBar* BuildMenu(QWidget& window, std::span<const MenuSpec> items);
+
+// Lays out one line of pieces, given left to right: each piece starts at its own left position from the
+// table, or further right where the piece before it has grown (a longer number, a wider font).
+void FlowLine(std::span<QWidget* const> pieces);
+
+// A label's size from its text: at least the table's size, wide enough for the text, or for a
+// word-wrapping label tall enough at its width.
+void FitLabel(QWidget* label);
+
+}  // namespace cifrolad

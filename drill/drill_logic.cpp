@@ -1,0 +1,95 @@
+#include "drill/drill_logic.h"
+
+#include "common/number_text.h"
+
+#include <cstdint>
+
+namespace cifrolad {
+
+QString ExampleText(const DrillState& state, QChar separator) {
+  return RealToText(state.FirstOperand, separator) + state.OpSign +
+         RealToText(state.SecondOperand, separator) + QLatin1Char('=');
+}
+
+void StartDrill(DrillState& state) {
+  state.SolvedCount = 0;
+  state.ErrorCount = 0;
+  state.ClockValue = state.TimeLimit;
+}
+
+std::optional<QChar> FilterAnswerKey(QChar typed, QStringView box_text, QChar separator) {
+  if (typed != QLatin1Char('.') && typed != QLatin1Char(',')) {
+    return typed;
+  }
+  if (box_text.contains(QLatin1Char(','))) {
+    return std::nullopt;
+  }
+  return separator;
+}
+
+AnswerOutcome SubmitAnswer(DrillState& state, QStringView box_text, QChar separator) {
+  // Spaces and control characters around the answer do not count, as a pupil cannot see them.
+  qsizetype first = 0;
+  qsizetype last = box_text.size();
+  while (first < last && box_text[first].unicode() <= ' ') {
+    ++first;
+  }
+  while (last > first && box_text[last - 1].unicode() <= ' ') {
+    --last;
+  }
+  const std::optional<double> value = TextToReal(box_text.sliced(first, last - first), separator);
+  if (!value) {
+    return AnswerOutcome::NotANumber;
+  }
+  state.EnteredValue = *value;
+  // Comparing the 15-digit texts, not the reals, lets 0,3 answer 0,1+0,2 despite binary rounding.
+  state.ExpectedText = RealToText(state.ExpectedResult, separator);
+  state.EnteredText = RealToText(state.EnteredValue, separator);
+  if (state.ExpectedText != state.EnteredText) {
+    ++state.ErrorCount;
+    return AnswerOutcome::Wrong;
+  }
+  NewExample(state);
+  ++state.SolvedCount;
+  return AnswerOutcome::Correct;
+}
+
+TickOutcome ClockTick(DrillState& state) {
+  state.TickStep = 1;
+  if (!state.TimeLimited) {
+    state.ClockValue += state.TickStep;
+    return TickOutcome::Running;
+  }
+  if (state.ClockValue > state.TickStep) {
+    state.ClockValue -= state.TickStep;
+    return TickOutcome::Running;
+  }
+  state.ClockValue = state.TimeLimit;
+  return TickOutcome::TimeUp;
+}
+
+void FinishDrill(DrillState& state) {
+  if (state.TimeLimited) {
+    state.ClockValue = state.TimeLimit - state.ClockValue;
+  }
+}
+
+QString ComputeMark(DrillState& state) {
+  if (state.SolvedCount == 0) {
+    return QStringLiteral("2");
+  }
+  const double p = static_cast<double>(static_cast<std::int64_t>(state.ErrorCount) * 100) / state.SolvedCount;
+  state.EnteredValue = p;
+  if (p == 0) {
+    return QStringLiteral("5");
+  }
+  if (p <= 50) {
+    return QStringLiteral("4");
+  }
+  if (p < 75) {
+    return QStringLiteral("3");
+  }
+  return QStringLiteral("2");
+}
+
+}  // namespace cifrolad

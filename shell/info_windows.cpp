@@ -1,0 +1,64 @@
+#include "shell/info_windows.h"
+
+#include "common/window_builder.h"
+
+namespace cifrolad {
+namespace {
+
+const WindowSpec kAboutWindow{
+    .name = "Form15",
+    .caption = "О программе",
+    .size = {393, 140},
+    .placement = Placement::CentreDesktop,
+    .frame = Frame::Resizable,
+};
+
+// The two spaces after "развития" belong to the text.
+const ControlSpec kAboutControls[] = {
+    {.kind = ControlKind::Panel, .name = "Panel1", .rect = {8, 8, 369, 89}},
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .rect = {16, 8, 337, 80},
+     .text =
+         "Программу рекомендуется использовать в качестве тренажера для развития  навыков устного счета у "
+         "учащихся начальных классов школ, лицеев, гимназий.",
+     .font_px = 13,
+     .parent = "Panel1",
+     .word_wrap = true},
+};
+
+const WindowSpec kAuthorWindow{
+    .name = "Form16",
+    .caption = "Об авторе",
+    .size = {189, 36},
+    .placement = Placement::Fixed,
+    .position = {457, 373},
+    .frame = Frame::SingleFixed,
+};
+
+const ControlSpec kAuthorControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .rect = {8, 8, 162, 20},
+     .text = "Автор: Е. Д. Сомова",
+     .font_px = 16,
+     .style = kUnderline},
+};
+
+std::unique_ptr<Window> MakeWindow(const WindowSpec& spec, std::span<const ControlSpec> controls) {
+  auto window = std::make_unique<Window>();
+  BuildWindow(*window, spec, controls);
+  return window;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> MakeAboutWindow() {
+  return MakeWindow(kAboutWindow, kAboutControls);
+}
+
+std::unique_ptr<Window> MakeAuthorWindow() {
+  return MakeWindow(kAuthorWindow, kAuthorControls);
+}
+
+}  // namespace cifrolad

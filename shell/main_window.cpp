@@ -1,0 +1,73 @@
+#include "shell/main_window.h"
+
+#include "common/window_builder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace cifrolad {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Form3",
+    .caption = "Цифролад",
+    .size = {261, 96},
+    .placement = Placement::CentreDesktop,
+    .frame = Frame::Resizable,
+};
+
+// In display order. The grade 4 commands keep their small initial letters.
+const MenuSpec kMenu[] = {
+    {.name = "N1", .caption = "Примеры"},
+    {.name = "N2", .caption = "Задачи"},
+    {.name = "N11", .caption = "1 класс", .parent = "N2"},
+    {.name = "N4", .caption = "Сложение", .parent = "N11"},
+    {.name = "N5", .caption = "Вычитание", .parent = "N11"},
+    {.name = "N21", .caption = "2 класс", .parent = "N2"},
+    {.name = "N6", .caption = "Нахождение периметра", .parent = "N21"},
+    {.name = "N7", .caption = "Составные задачи", .parent = "N21"},
+    {.name = "N31", .caption = "3 класс", .parent = "N2"},
+    {.name = "N9", .caption = "Составные задачи", .parent = "N31"},
+    {.name = "N10", .caption = "Задачи на движение", .parent = "N31"},
+    {.name = "N41", .caption = "4 класс", .parent = "N2"},
+    {.name = "N8", .caption = "задачи на площадь", .parent = "N41"},
+    {.name = "N12", .caption = "задачи на приведение к 1", .parent = "N41"},
+    {.name = "N13", .caption = "задачи в два действия", .parent = "N41"},
+    {.name = "N14", .caption = "Информация"},
+    {.name = "N15", .caption = "О программе", .parent = "N14"},
+    {.name = "N16", .caption = "Об авторе", .parent = "N14"},
+    {.name = "N3", .caption = "Выход"},
+};
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  BuildWindow(*this, kWindow, {});
+  QMenuBar* bar = BuildMenu(*this, kMenu);
+  // The menu bar spans the window however it is resized; the client area below stays empty.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setMenuBar(bar);
+  for (QAction* action : bar->findChildren<QAction*>()) {
+    if (action->menu() == nullptr) {
+      action->setEnabled(false);
+    }
+  }
+  QAction* quit = bar->findChild<QAction*>(QStringLiteral("N3"));
+  quit->setEnabled(true);
+  connect(quit, &QAction::triggered, this, [this] { close(); });
+}
+
+void MainWindow::SetCommand(const char* item, Window* target) {
+  auto* action = findChild<QAction*>(QString::fromUtf8(item));
+  action->setEnabled(true);
+  connect(action, &QAction::triggered, target, [target] { target->ShowModal(); });
+}
+
+void MainWindow::FormClose() {
+  QCoreApplication::quit();
+}
+
+}  // namespace cifrolad

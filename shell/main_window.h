@@ -1,0 +1,23 @@
+// The main window "Цифролад": nothing but the menu that leads to every other window.
+#pragma once
+
+#include "common/window.h"
+
+class QAction;
+
+namespace cifrolad {
+
+class MainWindow : public Window {
+  Q_OBJECT
+
+ public:
+  MainWindow();
+
+  // Makes a menu command open its window modally. A command without a window stays disabled.
+  void SetCommand(const char* item, Window* target);
+
+ protected:
+  void FormClose() override;
+};
+
+}  // namespace cifrolad

@@ -1,0 +1,32 @@
+// The running program: the drill's shared record and every window, created once in a fixed order and
+// kept until the end. Windows reach the others they open through the references handed to them here.
+#pragma once
+
+#include "drill/drill_state.h"
+
+#include <memory>
+
+namespace cifrolad {
+
+class MainWindow;
+class Window;
+
+class Program {
+ public:
+  // Creates every window hidden, the main window first.
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  DrillState& State() { return drill_state_; }
+  MainWindow& Main() { return *main_window_; }
+
+ private:
+  DrillState drill_state_;
+  std::unique_ptr<MainWindow> main_window_;
+  std::unique_ptr<Window> about_window_;
+  std::unique_ptr<Window> author_window_;
+};
+
+}  // namespace cifrolad

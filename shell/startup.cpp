@@ -1,0 +1,23 @@
+#include "shell/startup.h"
+
+#include "common/random.h"
+#include "common/ui_defaults.h"
+#include "shell/main_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+namespace cifrolad {
+
+std::unique_ptr<Program> StartUp() {
+  RegisterFontSubstitutions();
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/cifrolad.svg")));
+  Reseed();
+  auto program = std::make_unique<Program>();
+  MainWindow& main_window = program->Main();
+  main_window.PlaceOnScreen();
+  main_window.show();
+  return program;
+}
+
+}  // namespace cifrolad

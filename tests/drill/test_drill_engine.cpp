@@ -1,0 +1,396 @@
+// The drill engine without windows: draws for every setting, the answer check, the clock and the mark.
+#include "common/number_text.h"
+#include "common/random.h"
+#include "drill/drill_logic.h"
+#include "drill/drill_state.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace cifrolad {
+namespace {
+
+// True when value * divisor is a whole number in lo..hi (the drawn raw value before division).
+bool RawInRange(double value, int divisor, int lo, int hi) {
+  const double raw = value * divisor;
+  const double rounded = std::round(raw);
+  return std::fabs(raw - rounded) < 1e-6 && rounded >= lo && rounded <= hi;
+}
+
+DrillState StateFor(int level, int kind, int op) {
+  DrillState state;
+  state.Operation = op;
+  state.OpSign = OpSignFor(op);
+  ApplySettings(state, level, kind);
+  return state;
+}
+
+}  // namespace
+
+class TestDrillEngine : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void applySettings_data();
+  void applySettings();
+  void newExampleRanges_data();
+  void newExampleRanges();
+  void fixedSecondOperand_data();
+  void fixedSecondOperand();
+  void resetSettings();
+  void exampleText_data();
+  void exampleText();
+  void filterAnswerKey_data();
+  void filterAnswerKey();
+  void submitAnswer_data();
+  void submitAnswer();
+  void clock_data();
+  void clock();
+  void mark_data();
+  void mark();
+};
+
+void TestDrillEngine::applySettings_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<int>("op");
+  QTest::addColumn<int>("max_first");
+  QTest::addColumn<int>("max_second");
+  QTest::addColumn<int>("divisor");
+  QTest::newRow("beginner whole +") << level::kBeginner << number_kind::kWhole << 1 << 10 << 10 << 1;
+  QTest::newRow("beginner decimal :") << level::kBeginner << number_kind::kDecimal << 4 << 10 << 10 << 10;
+  QTest::newRow("intermediate whole *") << level::kIntermediate << number_kind::kWhole << 3 << 100 << 10 << 1;
+  QTest::newRow("intermediate decimal -")
+      << level::kIntermediate << number_kind::kDecimal << 2 << 100 << 10 << 100;
+  QTest::newRow("hard whole +") << level::kHard << number_kind::kWhole << 1 << 1000 << 100 << 1;
+  QTest::newRow("hard decimal *") << level::kHard << number_kind::kDecimal << 3 << 1000 << 10 << 1000;
+  QTest::newRow("advanced whole -") << level::kAdvanced << number_kind::kWhole << 2 << 10000 << 100 << 1;
+  QTest::newRow("advanced decimal :")
+      << level::kAdvanced << number_kind::kDecimal << 4 << 10000 << 10 << 1000;
+}
+
+void TestDrillEngine::applySettings() {
+  QFETCH(int, level);
+  QFETCH(int, kind);
+  QFETCH(int, op);
+  const DrillState state = StateFor(level, kind, op);
+  QTEST(state.MaxFirst, "max_first");
+  QTEST(state.MaxSecond, "max_second");
+  QTEST(state.Divisor, "divisor");
+}
+
+void TestDrillEngine::newExampleRanges_data() {
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<int>("op");
+  static const char* const kLevels[] = {"beginner", "intermediate", "hard", "advanced"};
+  static const char* const kKinds[] = {"whole", "decimal"};
+  for (int level = 0; level < 4; ++level) {
+    for (int kind = 0; kind < 2; ++kind) {
+      for (int op = 1; op <= 4; ++op) {
+        QTest::addRow("%s %s %s", kLevels[level], kKinds[kind], qPrintable(OpSignFor(op)))
+            << level << kind << op;
+      }
+    }
+  }
+}
+
+// Over many draws, a and b stay in their ranges and the example reads as a true equation.
+void TestDrillEngine::newExampleRanges() {
+  QFETCH(int, level);
+  QFETCH(int, kind);
+  QFETCH(int, op);
+  static constexpr int kMaxA[] = {9, 99, 999, 9999};
+  const bool add_or_subtract = op <= 2;
+  const int max_b = level >= level::kHard && add_or_subtract ? 99 : 9;
+  DrillState state = StateFor(level, kind, op);
+  Seed(static_cast<std::uint32_t>(level * 100 + kind * 10 + op));
+  for (int i = 0; i < 2000; ++i) {
+    NewExample(state);
+    const double b = state.SecondOperand;
+    // For - and : the drawn a is the answer; for + and * it is the left operand.
+    const double a = op == 2 || op == 4 ? state.ExpectedResult : state.FirstOperand;
+    QVERIFY2(RawInRange(a, state.Divisor, 1, kMaxA[level]), qPrintable(QString::number(a)));
+    QVERIFY2(RawInRange(b, state.Divisor, 1, max_b), qPrintable(QString::number(b)));
+    switch (op) {
+      case 1:
+        QCOMPARE(state.ExpectedResult, a + b);
+        break;
+      case 2:
+        QCOMPARE(state.FirstOperand, a + b);
+        QVERIFY(state.ExpectedResult > 0);
+        break;
+      case 3:
+        QCOMPARE(state.ExpectedResult, a * b);
+        break;
+      case 4:
+        QCOMPARE(state.FirstOperand, a * b);
+        // Every division comes out exactly: the shown quotient's text is the answer's text.
+        QCOMPARE(RealToText(state.FirstOperand / b, QLatin1Char(',')),
+                 RealToText(state.ExpectedResult, QLatin1Char(',')));
+        break;
+    }
+  }
+}
+
+void TestDrillEngine::fixedSecondOperand_data() {
+  QTest::addColumn<int>("op");
+  QTest::addColumn<double>("fixed");
+  QTest::addColumn<bool>("usable");
+  QTest::newRow("5 with decimals stays 5") << 1 << 5.0 << true;
+  QTest::newRow("0 with +") << 1 << 0.0 << true;
+  QTest::newRow("negative with -") << 2 << -3.0 << true;
+  QTest::newRow("fraction with *") << 3 << 0.25 << true;
+  QTest::newRow("0 with : cannot divide") << 4 << 0.0 << false;
+  QTest::newRow("huge with * overflows") << 3 << 1e308 << false;
+  QTest::newRow("huge with : overflows") << 4 << -1e308 << false;
+  QTest::newRow("huge with + still finite") << 1 << 1e306 << true;
+  QTest::newRow("large with * fits") << 3 << 1e300 << true;
+}
+
+void TestDrillEngine::fixedSecondOperand() {
+  QFETCH(int, op);
+  QFETCH(double, fixed);
+  DrillState state = StateFor(level::kAdvanced, number_kind::kDecimal, op);
+  state.FixedSecond = true;
+  state.SecondOperand = fixed;
+  QTEST(FixedOperandUsable(state), "usable");
+  if (!FixedOperandUsable(state)) {
+    return;
+  }
+  for (int i = 0; i < 200; ++i) {
+    NewExample(state);
+    QCOMPARE(state.SecondOperand, fixed);
+    QVERIFY(std::isfinite(state.FirstOperand));
+    QVERIFY(std::isfinite(state.ExpectedResult));
+  }
+}
+
+void TestDrillEngine::resetSettings() {
+  DrillState state = StateFor(level::kHard, number_kind::kDecimal, operation::kDivide);
+  state.TimeLimited = true;
+  state.TimeLimit = 90;
+  state.FixedSecond = true;
+  state.PupilName = QStringLiteral(" Маша");
+  state.SolvedCount = 4;
+  state.ErrorCount = 2;
+  state.ClockValue = 17;
+  ResetSettings(state);
+  QCOMPARE(state.TimeLimited, false);
+  QCOMPARE(state.TimeLimit, 0);
+  QCOMPARE(state.FixedSecond, false);
+  QCOMPARE(state.Operation, operation::kAdd);
+  QCOMPARE(state.OpSign, QStringLiteral("+"));
+  QCOMPARE(state.MaxFirst, 10);
+  QCOMPARE(state.MaxSecond, 10);
+  QCOMPARE(state.Divisor, 1);
+  // The drill's own data survives a reset.
+  QCOMPARE(state.PupilName, QStringLiteral(" Маша"));
+  QCOMPARE(state.SolvedCount, 4);
+  QCOMPARE(state.ErrorCount, 2);
+  QCOMPARE(state.ClockValue, 17);
+}
+
+void TestDrillEngine::exampleText_data() {
+  QTest::addColumn<double>("first");
+  QTest::addColumn<int>("op");
+  QTest::addColumn<double>("second");
+  QTest::addColumn<QChar>("separator");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("whole") << 12.0 << 1 << 7.0 << QChar(',') << "12+7=";
+  QTest::newRow("comma") << 0.5 << 3 << 3.0 << QChar(',') << "0,5*3=";
+  QTest::newRow("point") << 0.5 << 3 << 3.0 << QChar('.') << "0.5*3=";
+  QTest::newRow("negative fixed") << 4.0 << 2 << -3.0 << QChar(',') << "4--3=";
+  QTest::newRow("division") << 0.0 << 4 << 0.0 << QChar(',') << "0:0=";
+}
+
+void TestDrillEngine::exampleText() {
+  QFETCH(double, first);
+  QFETCH(int, op);
+  QFETCH(double, second);
+  QFETCH(QChar, separator);
+  DrillState state;
+  state.FirstOperand = first;
+  state.SecondOperand = second;
+  state.OpSign = OpSignFor(op);
+  QTEST(ExampleText(state, separator), "text");
+}
+
+void TestDrillEngine::filterAnswerKey_data() {
+  QTest::addColumn<QChar>("typed");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QChar>("separator");
+  QTest::addColumn<QString>("inserted");  // empty: dropped
+  QTest::newRow("point becomes comma") << QChar('.') << "1" << QChar(',') << ",";
+  QTest::newRow("comma stays comma") << QChar(',') << "1" << QChar(',') << ",";
+  QTest::newRow("second comma dropped") << QChar(',') << "1," << QChar(',') << "";
+  QTest::newRow("point after comma dropped") << QChar('.') << "1," << QChar(',') << "";
+  QTest::newRow("comma becomes point") << QChar(',') << "1" << QChar('.') << ".";
+  QTest::newRow("second point accepted") << QChar('.') << "1." << QChar('.') << ".";
+  QTest::newRow("digit") << QChar('7') << "1," << QChar(',') << "7";
+  QTest::newRow("letter") << QChar(u'я') << "" << QChar(',') << "я";
+}
+
+void TestDrillEngine::filterAnswerKey() {
+  QFETCH(QChar, typed);
+  QFETCH(QString, box);
+  QFETCH(QChar, separator);
+  const std::optional<QChar> result = FilterAnswerKey(typed, box, separator);
+  QTEST(result ? QString(*result) : QString(), "inserted");
+}
+
+void TestDrillEngine::submitAnswer_data() {
+  QTest::addColumn<double>("first");
+  QTest::addColumn<int>("op");
+  QTest::addColumn<double>("second");
+  QTest::addColumn<QChar>("separator");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("outcome");
+  const int no = static_cast<int>(AnswerOutcome::NotANumber);
+  const int wrong = static_cast<int>(AnswerOutcome::Wrong);
+  const int right = static_cast<int>(AnswerOutcome::Correct);
+  QTest::newRow("0,1+0,2 = 0,3") << 0.1 << 1 << 0.2 << QChar(',') << "0,3" << right;
+  QTest::newRow("0.1+0.2 = 0.3") << 0.1 << 1 << 0.2 << QChar('.') << "0.3" << right;
+  QTest::newRow("7,00") << 3.0 << 1 << 4.0 << QChar(',') << "7,00" << right;
+  QTest::newRow("16th digit lost") << 3.0 << 1 << 4.0 << QChar(',') << "7,000000000000001" << right;
+  QTest::newRow("spaces around") << 3.0 << 1 << 4.0 << QChar(',') << "  7\t" << right;
+  QTest::newRow("1e1") << 5.0 << 1 << 5.0 << QChar(',') << "1e1" << right;
+  QTest::newRow("8 is wrong") << 3.0 << 1 << 4.0 << QChar(',') << "8" << wrong;
+  QTest::newRow("15th digit counts") << 3.0 << 1 << 4.0 << QChar(',') << "7,00000000000001" << wrong;
+  QTest::newRow("seven") << 3.0 << 1 << 4.0 << QChar(',') << "seven" << no;
+  QTest::newRow("empty") << 3.0 << 1 << 4.0 << QChar(',') << "" << no;
+  QTest::newRow("point under comma locale") << 0.1 << 1 << 0.2 << QChar(',') << "0.3" << no;
+  QTest::newRow("two separators") << 0.1 << 1 << 0.2 << QChar('.') << "0..3" << no;
+}
+
+void TestDrillEngine::submitAnswer() {
+  QFETCH(double, first);
+  QFETCH(int, op);
+  QFETCH(double, second);
+  QFETCH(QChar, separator);
+  QFETCH(QString, typed);
+  QFETCH(int, outcome);
+  DrillState state;
+  state.Operation = op;
+  state.OpSign = OpSignFor(op);
+  state.FirstOperand = first;
+  state.SecondOperand = second;
+  state.ExpectedResult = first + second;
+  state.ErrorCount = 1;
+  state.SolvedCount = 1;
+  state.EnteredValue = -1;
+  const QString example = ExampleText(state, separator);
+
+  QCOMPARE(static_cast<int>(SubmitAnswer(state, typed, separator)), outcome);
+  switch (static_cast<AnswerOutcome>(outcome)) {
+    case AnswerOutcome::NotANumber:
+      QCOMPARE(state.ErrorCount, 1);
+      QCOMPARE(state.SolvedCount, 1);
+      QCOMPARE(state.EnteredValue, -1.0);
+      QCOMPARE(ExampleText(state, separator), example);
+      break;
+    case AnswerOutcome::Wrong:
+      QCOMPARE(state.ErrorCount, 2);
+      QCOMPARE(state.SolvedCount, 1);
+      QCOMPARE(ExampleText(state, separator), example);
+      QVERIFY(state.ExpectedText != state.EnteredText);
+      break;
+    case AnswerOutcome::Correct:
+      QCOMPARE(state.ErrorCount, 1);
+      QCOMPARE(state.SolvedCount, 2);
+      QCOMPARE(state.EnteredText, state.ExpectedText);
+      // The next example was drawn from the (default) beginner bounds.
+      QVERIFY(state.FirstOperand >= 1 && state.FirstOperand <= 9);
+      QCOMPARE(state.ExpectedResult, state.FirstOperand + state.SecondOperand);
+      break;
+  }
+}
+
+void TestDrillEngine::clock_data() {
+  QTest::addColumn<bool>("limited");
+  QTest::addColumn<int>("limit");
+  QTest::addColumn<int>("ticks");    // ticks given (fewer if time runs out first)
+  QTest::addColumn<bool>("finish");  // "Закончить" after the ticks
+  QTest::addColumn<QStringList>("shown");
+  QTest::addColumn<int>("time_up_at");  // tick number of time up, 0 for none
+  QTest::addColumn<int>("reported");    // ClockValue for the result window
+  QTest::newRow("up 3 then finish") << false << 0 << 3 << true
+                                    << QStringList{"00:00:01", "00:00:02", "00:00:03"} << 0 << 3;
+  QTest::newRow("limit 5 runs out") << true << 5 << 6 << false
+                                    << QStringList{"00:00:04", "00:00:03", "00:00:02", "00:00:01"} << 5 << 5;
+  QTest::newRow("limit 5 finish after 3")
+      << true << 5 << 3 << true << QStringList{"00:00:04", "00:00:03", "00:00:02"} << 0 << 3;
+  QTest::newRow("zero limit runs out at once") << true << 0 << 1 << false << QStringList{} << 1 << 0;
+  QTest::newRow("one minute runs out") << true << 60 << 60 << false << QStringList{} << 60 << 60;
+}
+
+void TestDrillEngine::clock() {
+  QFETCH(bool, limited);
+  QFETCH(int, limit);
+  QFETCH(int, ticks);
+  QFETCH(bool, finish);
+  QFETCH(QStringList, shown);
+  QFETCH(int, time_up_at);
+  DrillState state;
+  state.TimeLimited = limited;
+  state.TimeLimit = limit;
+  state.SolvedCount = 3;
+  state.ErrorCount = 3;
+  StartDrill(state);
+  QCOMPARE(state.SolvedCount, 0);
+  QCOMPARE(state.ErrorCount, 0);
+  QCOMPARE(state.ClockValue, limit);
+
+  QStringList texts;
+  int time_up = 0;
+  for (int tick = 1; tick <= ticks && time_up == 0; ++tick) {
+    if (ClockTick(state) == TickOutcome::TimeUp) {
+      time_up = tick;
+    } else {
+      texts << TimeToText(state.ClockValue);
+    }
+  }
+  QCOMPARE(time_up, time_up_at);
+  if (!shown.isEmpty()) {
+    QCOMPARE(texts, shown);
+  }
+  if (finish) {
+    FinishDrill(state);
+  }
+  QTEST(state.ClockValue, "reported");
+}
+
+void TestDrillEngine::mark_data() {
+  QTest::addColumn<int>("solved");
+  QTest::addColumn<int>("errors");
+  QTest::addColumn<QString>("mark");
+  QTest::addColumn<double>("percent");  // -1: not computed
+  QTest::newRow("10/0") << 10 << 0 << "5" << 0.0;
+  QTest::newRow("10/5 p=50") << 10 << 5 << "4" << 50.0;
+  QTest::newRow("10/6 p=60") << 10 << 6 << "3" << 60.0;
+  QTest::newRow("3/2 p=66.7") << 3 << 2 << "3" << 200.0 / 3;
+  QTest::newRow("4/3 p=75") << 4 << 3 << "2" << 75.0;
+  QTest::newRow("1/2 p=200") << 1 << 2 << "2" << 200.0;
+  QTest::newRow("12/7 p=58.3") << 12 << 7 << "3" << 700.0 / 12;
+  QTest::newRow("0/0") << 0 << 0 << "2" << -1.0;
+  QTest::newRow("0/9") << 0 << 9 << "2" << -1.0;
+}
+
+void TestDrillEngine::mark() {
+  QFETCH(int, solved);
+  QFETCH(int, errors);
+  QFETCH(double, percent);
+  DrillState state;
+  state.SolvedCount = solved;
+  state.ErrorCount = errors;
+  state.EnteredValue = -1;
+  QTEST(ComputeMark(state), "mark");
+  QCOMPARE(state.EnteredValue, percent);
+}
+
+}  // namespace cifrolad
+
+QTEST_GUILESS_MAIN(cifrolad::TestDrillEngine)
+#include "test_drill_engine.moc"

@@ -1,0 +1,66 @@
+#include "tests/support/modal_answer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace cifrolad::test {
+
+void OnModal(const QString& name, std::function<void(QWidget*)> act, int timeout_ms) {
+  auto* timer = new QTimer(qApp);
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act = std::move(act), started, timeout_ms] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->objectName() == name && modal->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      act(modal);
+      return;
+    }
+    if (started->elapsed() > timeout_ms) {
+      timer->stop();
+      timer->deleteLater();
+      QTest::qFail(qPrintable(QStringLiteral("no modal window %1 appeared").arg(name)), __FILE__, __LINE__);
+    }
+  });
+  timer->start(5);
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer() : timer_(new QTimer(this)) {
+  connect(timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Poll);
+  timer_->start(5);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() = default;
+
+void MessageBoxAnswerer::Clear() {
+  texts_.clear();
+  captions_.clear();
+}
+
+void MessageBoxAnswerer::Poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) {
+    return;
+  }
+  texts_ << box->text();
+  captions_ << box->windowTitle();
+  box->button(QMessageBox::Ok)->click();
+}
+
+QWidget* FindWindow(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name) {
+      return widget;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace cifrolad::test
