@@ -27,6 +27,12 @@ void OnModal(const QString& name, std::function<void(QWidget*)> act, int timeout
       timer->stop();
       timer->deleteLater();
       QTest::qFail(qPrintable(QStringLiteral("no modal window %1 appeared").arg(name)), __FILE__, __LINE__);
+      // Close whatever is open, so the waiting modal loops end and the test reports instead of hanging.
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+          window->close();
+        }
+      }
     }
   });
   timer->start(5);

@@ -15,7 +15,8 @@ class QTimer;
 namespace cifrolad::test {
 
 // Runs `act` on the window named `name` as soon as it is the active modal widget (polled from the event
-// loop). Fails the current test if that does not happen within the timeout.
+// loop). Fails the current test if that does not happen within the timeout, and then closes every open
+// window so the waiting modal loops end and the test reports instead of hanging.
 void OnModal(const QString& name, std::function<void(QWidget*)> act, int timeout_ms = 5000);
 
 // While it lives, answers every message box with OK and remembers the texts, in order.

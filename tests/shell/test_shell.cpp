@@ -1,0 +1,330 @@
+// The shell: start-up, the main menu, the modal stack and the information windows, and the layout of
+// every window that exists.
+#include "common/message_box.h"
+#include "common/window.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "tests/support/layout_check.h"
+#include "tests/support/modal_answer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+namespace cifrolad {
+namespace {
+
+class CountingWindow : public Window {
+ public:
+  explicit CountingWindow(const QString& name) {
+    setObjectName(name);
+    resize(200, 100);
+  }
+  int activations = 0;
+
+ protected:
+  void FormActivate() override { ++activations; }
+};
+
+// The captions from the menu bar down to an item.
+QStringList MenuPath(const QAction* action) {
+  QStringList path{action->text()};
+  for (const QObject* parent = action->parent(); parent != nullptr; parent = parent->parent()) {
+    if (const auto* menu = qobject_cast<const QMenu*>(parent)) {
+      path.prepend(menu->title());
+    }
+  }
+  return path;
+}
+
+}  // namespace
+
+class TestShell : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void startsWithMainWindowOnly();
+  void menuBarOrder();
+  void menuCommands_data();
+  void menuCommands();
+  void modalStack();
+  void messageBoxCaption();
+  void aboutWindow();
+  void authorWindowStaysInPlace();
+  void layoutOfEveryWindow();
+  void exitEndsEventLoop_data();
+  void exitEndsEventLoop();
+
+ private:
+  QAction* Action(const QString& name) const { return main_->findChild<QAction*>(name); }
+
+  std::unique_ptr<Program> program_;
+  MainWindow* main_ = nullptr;
+};
+
+void TestShell::initTestCase() {
+  program_ = StartUp();
+  main_ = &program_->Main();
+}
+
+void TestShell::startsWithMainWindowOnly() {
+  QCOMPARE(main_->objectName(), QStringLiteral("Form3"));
+  QCOMPARE(main_->windowTitle(), QStringLiteral("Цифролад"));
+  QVERIFY(main_->isVisible());
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != main_ && window->objectName().startsWith(QStringLiteral("Form"))) {
+      QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+  }
+  // Outer 261 x 96 less the frame and the title bar; the window is centred on the desktop.
+  QCOMPARE(main_->size(), QSize(253, 69));
+}
+
+void TestShell::menuBarOrder() {
+  auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  QVERIFY(bar != nullptr);
+  QStringList captions;
+  for (const QAction* action : bar->actions()) {
+    captions << action->text();
+  }
+  QCOMPARE(captions, (QStringList{"Примеры", "Задачи", "Информация", "Выход"}));
+
+  const auto submenu = [this](const char* name) {
+    QStringList items;
+    for (const QAction* action : main_->findChild<QMenu*>(QString::fromUtf8(name))->actions()) {
+      items << action->text();
+    }
+    return items;
+  };
+  QCOMPARE(submenu("N2"), (QStringList{"1 класс", "2 класс", "3 класс", "4 класс"}));
+  QCOMPARE(submenu("N11"), (QStringList{"Сложение", "Вычитание"}));
+  QCOMPARE(submenu("N21"), (QStringList{"Нахождение периметра", "Составные задачи"}));
+  QCOMPARE(submenu("N31"), (QStringList{"Составные задачи", "Задачи на движение"}));
+  QCOMPARE(submenu("N41"),
+           (QStringList{"задачи на площадь", "задачи на приведение к 1", "задачи в два действия"}));
+  QCOMPARE(submenu("N14"), (QStringList{"О программе", "Об авторе"}));
+}
+
+void TestShell::menuCommands_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QStringList>("path");
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("N1") << "N1" << QStringList{"Примеры"} << "Form1"
+                      << "Примеры";
+  QTest::newRow("N4") << "N4" << QStringList{"Задачи", "1 класс", "Сложение"} << "Form6"
+                      << "1 класс. Задачи на сложение.";
+  QTest::newRow("N5") << "N5" << QStringList{"Задачи", "1 класс", "Вычитание"} << "Form7"
+                      << "1 класс. Задачи на вычитание";
+  QTest::newRow("N6") << "N6" << QStringList{"Задачи", "2 класс", "Нахождение периметра"} << "Form8"
+                      << "2 класс. Задачи на нахождение периметра";
+  QTest::newRow("N7") << "N7" << QStringList{"Задачи", "2 класс", "Составные задачи"} << "Form9"
+                      << "2 класс. Составные задачи разных типов";
+  QTest::newRow("N9") << "N9" << QStringList{"Задачи", "3 класс", "Составные задачи"} << "Form10"
+                      << "3 класс. Составные задачи";
+  QTest::newRow("N10") << "N10" << QStringList{"Задачи", "3 класс", "Задачи на движение"} << "Form11"
+                       << "3 класс. задачи на движение в 1 действие";
+  QTest::newRow("N8") << "N8" << QStringList{"Задачи", "4 класс", "задачи на площадь"} << "Form14"
+                      << "4 класс. Задачи на вычисление площади";
+  QTest::newRow("N12") << "N12" << QStringList{"Задачи", "4 класс", "задачи на приведение к 1"} << "Form13"
+                       << "4 класс. Задачи на приведение к единице";
+  QTest::newRow("N13") << "N13" << QStringList{"Задачи", "4 класс", "задачи в два действия"} << "Form12"
+                       << "4 класс. Задачи в два действия";
+  QTest::newRow("N15") << "N15" << QStringList{"Информация", "О программе"} << "Form15"
+                       << "О программе";
+  QTest::newRow("N16") << "N16" << QStringList{"Информация", "Об авторе"} << "Form16"
+                       << "Об авторе";
+}
+
+// Each command opens its window modally; meanwhile the main window's menu cannot be used, and closing
+// the window returns to the main window. A command whose window is not part of the program yet is
+// disabled rather than opening an empty window.
+void TestShell::menuCommands() {
+  QFETCH(QString, item);
+  QFETCH(QString, window);
+  QAction* action = Action(item);
+  QVERIFY(action != nullptr);
+  QTEST(MenuPath(action), "path");
+
+  QWidget* target = test::FindWindow(window);
+  if (target == nullptr) {
+    QVERIFY(!action->isEnabled());
+    return;
+  }
+  QVERIFY(action->isEnabled());
+  QTEST(target->windowTitle(), "caption");
+
+  bool was_modal = false;
+  bool menu_opened = true;
+  test::OnModal(window, [&](QWidget* modal) {
+    was_modal = modal->isModal() && modal->isVisible();
+    auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    // A click through the platform, as a pupil's would arrive, on "Задачи" in the menu bar.
+    const QPoint on_menu = bar->mapTo(main_, bar->actionGeometry(bar->actions().at(1)).center());
+    QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, on_menu);
+    menu_opened = QApplication::activePopupWidget() != nullptr;
+    if (menu_opened) {
+      QApplication::activePopupWidget()->close();
+    }
+    modal->close();
+  });
+  action->trigger();
+  QVERIFY(was_modal);
+  QVERIFY(!menu_opened);
+  QVERIFY(!target->isVisible());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Four windows stacked as the drill stacks them: each hides while the one above it is open; the top
+// one shows the second again before closing. Activation runs once per opening and once per showing
+// again, never because a message box closed.
+void TestShell::modalStack() {
+  std::array<std::unique_ptr<CountingWindow>, 4> windows;
+  for (int i = 0; i < 4; ++i) {
+    windows[i] = std::make_unique<CountingWindow>(QStringLiteral("W%1").arg(i + 1));
+  }
+  CountingWindow& w1 = *windows[0];
+  CountingWindow& w2 = *windows[1];
+  CountingWindow& w3 = *windows[2];
+  CountingWindow& w4 = *windows[3];
+  test::MessageBoxAnswerer answerer;
+  std::array<int, 4> results{};
+  bool w4_was_alone = false;
+
+  test::OnModal("W1", [&](QWidget*) {
+    w1.hide();
+    test::OnModal("W2", [&](QWidget*) {
+      w2.hide();
+      test::OnModal("W3", [&](QWidget*) {
+        w3.hide();
+        test::OnModal("W4", [&](QWidget*) {
+          w4_was_alone = !w1.isVisible() && !w2.isVisible() && !w3.isVisible();
+          ShowMessage(&w4, QStringLiteral("Проверка"));
+          w2.ShowAgain();
+          w2.ShowAgain();  // already shown: changes nothing
+          w4.close();
+        });
+        results[3] = w4.ShowModal();
+        // W3 is hidden but still waiting: closing it is what ends its opening.
+        QVERIFY(!w3.isVisible());
+        QVERIFY(w3.IsModalOpen());
+        w3.CloseWithResult(Window::kCancel);
+      });
+      results[2] = w3.ShowModal();
+      QVERIFY(w2.isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), &w2);
+      w1.ShowAgain();
+      w2.close();
+    });
+    results[1] = w2.ShowModal();
+    w1.close();
+  });
+  results[0] = w1.ShowModal();
+
+  QVERIFY(w4_was_alone);
+  QCOMPARE(answerer.Texts(), QStringList{"Проверка"});
+  QCOMPARE(w1.activations, 2);
+  QCOMPARE(w2.activations, 2);
+  QCOMPARE(w3.activations, 1);
+  QCOMPARE(w4.activations, 1);
+  QCOMPARE(results, (std::array<int, 4>{2, 2, 2, 2}));
+  for (const auto& window : windows) {
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->IsModalOpen());
+  }
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestShell::messageBoxCaption() {
+  test::MessageBoxAnswerer answerer;
+  ShowMessage(main_, QStringLiteral("Введите число"));
+  QCOMPARE(answerer.Texts(), QStringList{"Введите число"});
+  // The program's own file name without its extension.
+  QCOMPARE(answerer.Captions(), QStringList{"test_shell"});
+}
+
+void TestShell::aboutWindow() {
+  QWidget* about = test::FindWindow("Form15");
+  QVERIFY(about != nullptr);
+  QCOMPARE(about->size(), QSize(385, 113));
+  auto* text = about->findChild<QLabel*>("Label1");
+  QCOMPARE(text->parentWidget()->objectName(), QStringLiteral("Panel1"));
+  QCOMPARE(text->text(),
+           QStringLiteral("Программу рекомендуется использовать в качестве тренажера для развития  "
+                          "навыков устного счета у учащихся начальных классов школ, лицеев, гимназий."));
+  QVERIFY(text->wordWrap());
+  QCOMPARE(text->font().pixelSize(), 13);
+}
+
+void TestShell::authorWindowStaysInPlace() {
+  auto* author = qobject_cast<Window*>(test::FindWindow("Form16"));
+  QVERIFY(author != nullptr);
+  QCOMPARE(author->size(), QSize(189, 36));
+  QCOMPARE(author->minimumSize(), author->maximumSize());
+  QVERIFY(!(author->windowFlags() & Qt::WindowMaximizeButtonHint));
+  auto* line = author->findChild<QLabel*>("Label1");
+  QVERIFY(line->text().startsWith(QStringLiteral("Автор: ")));
+  QVERIFY(line->font().underline());
+  QCOMPARE(line->font().pixelSize(), 16);
+
+  for (const QPoint main_position : {QPoint(10, 10), QPoint(300, 200)}) {
+    main_->move(main_position);
+    QPoint opened_at;
+    test::OnModal("Form16", [&](QWidget* window) {
+      opened_at = window->pos();
+      window->close();
+    });
+    Action("N16")->trigger();
+    QCOMPARE(opened_at, QPoint(457, 373));
+  }
+}
+
+void TestShell::layoutOfEveryWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->objectName().startsWith(QStringLiteral("Form"))) {
+      continue;
+    }
+    const QStringList problems = test::LayoutProblems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + ": " + problems.join("; ")));
+  }
+}
+
+void TestShell::exitEndsEventLoop_data() {
+  QTest::addColumn<bool>("by_menu");
+  QTest::newRow("Выход") << true;
+  QTest::newRow("close button") << false;
+}
+
+void TestShell::exitEndsEventLoop() {
+  QFETCH(bool, by_menu);
+  main_->show();
+  QTimer::singleShot(0, main_, [this, by_menu] {
+    if (by_menu) {
+      Action("N3")->trigger();
+    } else {
+      main_->close();
+    }
+  });
+  // A watchdog, so a broken exit fails instead of hanging.
+  bool watchdog_fired = false;
+  QTimer::singleShot(5000, qApp, [&watchdog_fired] {
+    watchdog_fired = true;
+    QCoreApplication::exit(1);
+  });
+  QCOMPARE(QApplication::exec(), 0);
+  QVERIFY(!watchdog_fired);
+  QVERIFY(!main_->isVisible());
+}
+
+}  // namespace cifrolad
+
+QTEST_MAIN(cifrolad::TestShell)
+#include "test_shell.moc"
