@@ -1,14 +1,43 @@
 #include "shell/program.h"
 
+#include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
+#include "sheets/problem_sheet.h"
+#include "sheets/sheet_catalog.h"
 #include "shell/info_windows.h"
 #include "shell/main_window.h"
 
 namespace cifrolad {
+namespace {
+
+std::vector<std::unique_ptr<ProblemSheet>> MakeProblemSheets() {
+  std::vector<std::unique_ptr<ProblemSheet>> sheets;
+  for (const SheetData* data : SheetCatalog()) {
+    sheets.push_back(std::make_unique<ProblemSheet>(*data));
+  }
+  return sheets;
+}
+
+}  // namespace
 
 Program::Program()
     : main_window_(std::make_unique<MainWindow>()),
+      settings_window_(std::make_unique<SettingsWindow>(drill_state_)),
+      pupil_name_window_(std::make_unique<PupilNameWindow>(drill_state_, *settings_window_)),
+      drill_window_(std::make_unique<DrillWindow>(drill_state_, *pupil_name_window_)),
+      result_window_(std::make_unique<ResultWindow>(drill_state_, *pupil_name_window_)),
+      sheets_(MakeProblemSheets()),
       about_window_(MakeAboutWindow()),
       author_window_(MakeAuthorWindow()) {
+  settings_window_->SetPupilNameWindow(*pupil_name_window_);
+  pupil_name_window_->SetDrillWindow(*drill_window_);
+  drill_window_->SetResultWindow(*result_window_);
+  main_window_->SetCommand("N1", settings_window_.get());
+  for (const std::unique_ptr<ProblemSheet>& sheet : sheets_) {
+    main_window_->SetCommand(sheet->Data().command, sheet.get());
+  }
   main_window_->SetCommand("N15", about_window_.get());
   main_window_->SetCommand("N16", author_window_.get());
 }

@@ -5,10 +5,16 @@
 #include "drill/drill_state.h"
 
 #include <memory>
+#include <vector>
 
 namespace cifrolad {
 
+class DrillWindow;
 class MainWindow;
+class ProblemSheet;
+class PupilNameWindow;
+class ResultWindow;
+class SettingsWindow;
 class Window;
 
 class Program {
@@ -25,6 +31,13 @@ class Program {
  private:
   DrillState drill_state_;
   std::unique_ptr<MainWindow> main_window_;
+  // Form1, Form2, Form4, Form5: the drill's stack of windows.
+  std::unique_ptr<SettingsWindow> settings_window_;
+  std::unique_ptr<PupilNameWindow> pupil_name_window_;
+  std::unique_ptr<DrillWindow> drill_window_;
+  std::unique_ptr<ResultWindow> result_window_;
+  // Form6 to Form14.
+  std::vector<std::unique_ptr<ProblemSheet>> sheets_;
   std::unique_ptr<Window> about_window_;
   std::unique_ptr<Window> author_window_;
 };

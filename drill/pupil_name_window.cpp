@@ -1,0 +1,106 @@
+#include "drill/pupil_name_window.h"
+
+#include "common/message_box.h"
+#include "common/ui_defaults.h"
+#include "common/window_builder.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace cifrolad {
+namespace {
+
+const WindowSpec kWindow{
+    .name = "Form2",
+    .caption = "Регистрация",
+    .size = {492, 130},
+    .placement = Placement::CentreDesktop,
+    .frame = Frame::Dialog,
+};
+
+// The label first, then keyboard order. The name box has no length limit.
+const ControlSpec kControls[] = {
+    {.kind = ControlKind::Label,
+     .name = "Label1",
+     .rect = {56, 32, 146, 24},
+     .text = "Введите имя:",
+     .font_px = 19,
+     .colour = colour::kTeal,
+     .style = kBold | kItalic},
+    {.kind = ControlKind::Edit, .name = "Edit1", .rect = {208, 32, 217, 32}, .font_px = 19},
+    {.kind = ControlKind::Button,
+     .name = "BitBtn1",
+     .rect = {72, 88, 153, 41},
+     .text = "Продолжить",
+     .font_px = 19,
+     .colour = colour::kGreen,
+     .picture = ":/pictures/go.svg"},
+    {.kind = ControlKind::Button,
+     .name = "BitBtn2",
+     .rect = {272, 88, 137, 41},
+     .text = "Отмена",
+     .font_px = 19,
+     .colour = colour::kPurple,
+     .picture = ":/pictures/exit.svg",
+     .modal_result = Window::kCancel},
+};
+
+const char kNoName[] = "Введите имя";
+
+}  // namespace
+
+PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
+    : state_(state), settings_window_(settings_window) {
+  BuildWindow(*this, kWindow, kControls);
+  edit1_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  edit1_->setMaxLength(std::numeric_limits<int>::max());
+  edit1_->installEventFilter(this);
+  connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
+          &PupilNameWindow::BitBtn1Click);
+}
+
+void PupilNameWindow::FormActivate() {
+  edit1_->clear();
+  FocusControl(edit1_);
+}
+
+// "Отмена" closes the window through its modal result and so arrives here as well.
+void PupilNameWindow::FormClose() {
+  ResetSettings(state_);
+  settings_window_.ShowAgain();
+}
+
+bool PupilNameWindow::eventFilter(QObject* watched, QEvent* event) {
+  return watched == edit1_ && event->type() == QEvent::KeyPress &&
+         Edit1KeyPress(*static_cast<QKeyEvent*>(event));
+}
+
+// Enter in the name box is "Продолжить"; every other key types as usual.
+bool PupilNameWindow::Edit1KeyPress(const QKeyEvent& event) {
+  if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) {
+    return false;
+  }
+  BitBtn1Click();
+  return true;
+}
+
+void PupilNameWindow::BitBtn1Click() {
+  const QString name = edit1_->text();
+  // Spaces and control characters alone are no name; a real name keeps its spaces.
+  if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= ' '; })) {
+    ShowMessage(this, QString::fromUtf8(kNoName));
+    FocusControl(edit1_);
+    return;
+  }
+  state_.PupilName = name;
+  NewExample(state_);
+  hide();
+  drill_window_->ShowModal();
+}
+
+}  // namespace cifrolad

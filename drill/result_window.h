@@ -1,0 +1,25 @@
+// The result window "Результат" (Form5): the pupil's name, the time used, the counts and the mark of the
+// drill that has just ended. Closing it leads back to the pupil-name window.
+#pragma once
+
+#include "common/window.h"
+#include "drill/drill_state.h"
+
+namespace cifrolad {
+
+class ResultWindow : public Window {
+  Q_OBJECT
+
+ public:
+  ResultWindow(DrillState& state, Window& pupil_name_window);
+
+ protected:
+  void FormActivate() override;
+  void FormClose() override;
+
+ private:
+  DrillState& state_;
+  Window& pupil_name_window_;
+};
+
+}  // namespace cifrolad

@@ -1,0 +1,193 @@
+#include "sheets/grade3_composite_sheet.h"
+
+#include "common/random.h"
+#include "sheets/sheet_draw.h"
+
+namespace cifrolad {
+namespace {
+
+using enum PieceKind;
+
+const Piece kProblem1[] = {
+    {.line = 1, .kind = Text, .name = "Label1", .at = {5, 9}, .text = "Настя собрала "},
+    {.line = 1, .kind = Letter, .name = "Label40", .at = {125, 9}, .text = "A"},
+    {.line = 1, .kind = Text, .name = "Label33", .at = {142, 9}, .text = "орехов, а Петя"},
+    {.line = 1, .kind = Letter, .name = "Label44", .at = {259, 8}, .text = "B."},
+    {.line = 2, .kind = Text, .name = "Label3", .at = {6, 34}, .text = "Все орехи разложили в пакеты по "},
+    {.line = 2, .kind = Letter, .name = "Label45", .at = {268, 34}, .text = "C"},
+    {.line = 3,
+     .kind = Text,
+     .name = "Label34",
+     .at = {4, 56},
+     .text = "орехов в каждый. Сколько понадобилось"},
+    {.line = 4, .kind = Text, .name = "Label5", .at = {7, 82}, .text = "пакетов?"},
+    {.line = 4, .kind = Letter, .name = "Label46", .at = {83, 82}, .text = "A="},
+    {.line = 4, .kind = Slot, .name = "Label2", .at = {105, 82}, .text = "1"},
+    {.line = 4, .kind = Letter, .name = "Label47", .at = {134, 82}, .text = "B="},
+    {.line = 4, .kind = Slot, .name = "Label4", .at = {155, 82}, .text = "2"},
+    {.line = 4, .kind = Letter, .name = "Label48", .at = {189, 81}, .text = "C="},
+    {.line = 4, .kind = Slot, .name = "Label42", .at = {210, 81}, .text = "2"},
+};
+
+const Piece kProblem2[] = {
+    {.line = 1, .kind = Letter, .name = "Label49", .at = {9, 8}, .text = "A"},
+    {.line = 1, .kind = Text, .name = "Label10", .at = {27, 8}, .text = "мальчиков и"},
+    {.line = 1, .kind = Letter, .name = "Label50", .at = {130, 7}, .text = "B"},
+    {.line = 1, .kind = Text, .name = "Label17", .at = {151, 8}, .text = "девочек построились"},
+    {.line = 2, .kind = Text, .name = "Label12", .at = {6, 34}, .text = " в колонну рядами по "},
+    {.line = 2, .kind = Letter, .name = "Label51", .at = {175, 35}, .text = "C"},
+    {.line = 2, .kind = Text, .name = "Label13", .at = {195, 34}, .text = "в каждом ряду."},
+    {.line = 3, .kind = Text, .name = "Label18", .at = {6, 59}, .text = "Сколько рядов было в колонне?"},
+    {.line = 4, .kind = Letter, .name = "Label52", .at = {8, 82}, .text = "A="},
+    {.line = 4, .kind = Slot, .name = "Label11", .at = {30, 82}, .text = "1"},
+    {.line = 4, .kind = Letter, .name = "Label53", .at = {72, 82}, .text = "B="},
+    {.line = 4, .kind = Slot, .name = "Label19", .at = {94, 82}, .text = "2"},
+    {.line = 4, .kind = Letter, .name = "Label54", .at = {127, 82}, .text = "C="},
+    {.line = 4, .kind = Slot, .name = "Label43", .at = {149, 82}, .text = "2"},
+};
+
+const Piece kProblem3[] = {
+    {.line = 1, .kind = Text, .name = "Label9", .at = {5, 9}, .text = "У бабушки было "},
+    {.line = 1, .kind = Letter, .name = "Label55", .at = {130, 9}, .text = "A"},
+    {.line = 1, .kind = Text, .name = "Label26", .at = {146, 9}, .text = "конфет."},
+    {.line = 1, .kind = Letter, .name = "Label56", .at = {211, 9}, .text = "B"},
+    {.line = 1, .kind = Text, .name = "Label27", .at = {229, 9}, .text = "конфет она"},
+    {.line = 2,
+     .kind = Text,
+     .name = "Label21",
+     .at = {6, 34},
+     .text = "отдала внуку и столько же внучке. Сколько"},
+    {.line = 3, .kind = Text, .name = "Label22", .at = {8, 60}, .text = " конфет у нее осталось?"},
+    {.line = 3, .kind = Letter, .name = "Label57", .at = {204, 61}, .text = "A="},
+    {.line = 3, .kind = Slot, .name = "Label20", .at = {227, 61}, .text = "1"},
+    {.line = 3, .kind = Letter, .name = "Label58", .at = {258, 61}, .text = "B="},
+    {.line = 3, .kind = Slot, .name = "Label28", .at = {280, 61}, .text = "2"},
+};
+
+// No letters here: the metres stand in the sentence. "м  ткани." has two spaces.
+const Piece kProblem4[] = {
+    {.line = 1,
+     .kind = Text,
+     .name = "Label29",
+     .at = {5, 9},
+     .text = "Трем покупательницам из рулона отрезали"},
+    {.line = 2, .kind = Text, .name = "Label59", .at = {6, 36}, .text = "по"},
+    {.line = 2, .kind = Slot, .name = "Label30", .at = {28, 36}, .text = "1"},
+    {.line = 2,
+     .kind = Text,
+     .name = "Label31",
+     .at = {63, 36},
+     .text = "м  ткани. После чего в нем осталось"},
+    {.line = 3, .kind = Slot, .name = "Label41", .at = {9, 58}, .text = "2"},
+    {.line = 3, .kind = Text, .name = "Label39", .at = {47, 59}, .text = "м. Сколько метров ткани было в"},
+    {.line = 4, .kind = Text, .name = "Label32", .at = {8, 84}, .text = "рулоне?", .wrap_width = 100},
+};
+
+// The answer row stands at the same place in every panel.
+constexpr QPoint kPromptAt{9, 122};
+constexpr QRect kBox{89, 114, 121, 32};
+constexpr QPoint kCorrectAt{9, 151};
+constexpr QPoint kWrongAt{161, 151};
+
+const SheetData kSheet{
+    .window = {.name = "Form10", .caption = "3 класс. Составные задачи", .size = {725, 492}},
+    .command = "N9",
+    // The panels start at 28, so the instruction sits higher than on the grade 1 sheets.
+    .instruction = "Label37",
+    .instruction_at = {8, 3},
+    .problems = {{
+        {.panel = {4, 28, 345, 189},
+         .text = kProblem1,
+         .prompt = "Label6",
+         .prompt_at = kPromptAt,
+         .box = kBox,
+         .correct = "Label7",
+         .correct_at = kCorrectAt,
+         .wrong = "Label8",
+         .wrong_at = kWrongAt,
+         .on_wrong = WrongAnswer::Clear},
+        {.panel = {355, 28, 357, 189},
+         .text = kProblem2,
+         .prompt = "Label14",
+         .prompt_at = kPromptAt,
+         .box = kBox,
+         .correct = "Label15",
+         .correct_at = kCorrectAt,
+         .wrong = "Label16",
+         .wrong_at = kWrongAt,
+         .on_wrong = WrongAnswer::Clear},
+        {.panel = {4, 220, 345, 189},
+         .text = kProblem3,
+         .prompt = "Label23",
+         .prompt_at = kPromptAt,
+         .box = kBox,
+         .correct = "Label24",
+         .correct_at = kCorrectAt,
+         .wrong = "Label25",
+         .wrong_at = kWrongAt,
+         .on_wrong = WrongAnswer::Clear},
+        {.panel = {356, 220, 357, 189},
+         .text = kProblem4,
+         .prompt = "Label35",
+         .prompt_at = kPromptAt,
+         .box = kBox,
+         .correct = "Label36",
+         .correct_at = kCorrectAt,
+         .wrong = "Label38",
+         .wrong_at = kWrongAt,
+         .on_wrong = WrongAnswer::Clear},
+    }},
+    .again_button = {171, 415, 113, 33},
+    .exit_button = {403, 415, 97, 33},
+    .last_focus = LastFocus::AgainButton,
+    .draw = &DrawGrade3CompositeProblem,
+};
+
+// A multiple of `factor`: a uniform 0..n-1 times the factor, drawn again while the product is `floor`
+// or less. The condition is tested on the product, as stored, not on the random factor.
+std::int32_t DrawMultipleAbove(int n, std::int32_t factor, int floor) {
+  std::int32_t value = Draw(n) * factor;
+  while (value <= floor) {
+    value = Draw(n) * factor;
+  }
+  return value;
+}
+
+// Problems 1 and 2 after their C: B = (0..b_bound-1) x C, then A = (0..14) x C, both above 0. The answer is
+// (A + B) / C in real arithmetic; as A and B are multiples of C, the quotient is whole.
+ProblemNumbers SharedOut(std::int32_t per_group, int b_bound) {
+  const std::int32_t b = DrawMultipleAbove(b_bound, per_group, 0);
+  const std::int32_t a = DrawMultipleAbove(15, per_group, 0);
+  return {.shown = {a, b, per_group}, .expected = static_cast<double>(a + b) / per_group};
+}
+
+}  // namespace
+
+const SheetData& Grade3CompositeSheet() {
+  return kSheet;
+}
+
+ProblemNumbers DrawGrade3CompositeProblem(int problem) {
+  switch (problem) {
+    case 0: {  // nuts: C per bag, then Petya's B and Nastya's A
+      const std::int32_t per_bag = DrawAbove(10, 2);
+      return SharedOut(per_bag, 15);
+    }
+    case 1: {  // a column: C per row, then the girls B and the boys A
+      const std::int32_t per_row = DrawAbove(10, 2);
+      return SharedOut(per_row, 10);
+    }
+    case 2: {  // sweets: B to the grandson and as many to the granddaughter, then those left
+      const std::int32_t given = DrawAbove(15, 3);
+      const std::int32_t left = DrawAbove(15, 0);
+      return {.shown = {2 * given + left, given}, .expected = left};
+    }
+    default: {  // cloth: the metres left, then the metres cut for each of three buyers
+      const std::int32_t left = DrawAbove(15, 3);
+      const std::int32_t each = DrawAbove(15, 1);
+      return {.shown = {each, left}, .expected = 3 * each + left};
+    }
+  }
+}
+
+}  // namespace cifrolad

@@ -1,0 +1,313 @@
+#include "sheets/problem_sheet.h"
+
+#include "common/message_box.h"
+#include "common/number_text.h"
+#include "common/random.h"
+#include "common/window_builder.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace cifrolad {
+namespace {
+
+// What every sheet says the same way.
+constexpr char kInstruction[] = "Введите ответ и нажмите клавишу ENTER";
+constexpr char kPrompt[] = "Ответ:";
+constexpr char kCorrect[] = "Ответ верный";
+constexpr char kWrong[] = "Ответ неверный";
+constexpr char kAgain[] = "Еще раз";
+constexpr char kExit[] = "Выход";
+constexpr char kNotANumber[] = "Введите число";
+
+constexpr const char* kPanels[kProblemCount] = {"Panel1", "Panel2", "Panel3", "Panel4"};
+constexpr const char* kBoxes[kProblemCount] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+constexpr char kAgainButton[] = "BitBtn1";
+constexpr char kExitButton[] = "BitBtn2";
+
+constexpr int kTextPx = 16;
+constexpr int kLargePx = 19;
+const QColor kBlack{0, 0, 0};
+
+ControlSpec PieceControl(const Piece& piece, const char* panel) {
+  return {.kind = ControlKind::Label,
+          .name = piece.name,
+          .rect = {piece.at.x(), piece.at.y(), piece.wrap_width, piece.height},
+          .text = piece.text,
+          .font_px = kTextPx,
+          .colour = piece.kind == PieceKind::Text ? kBlack : colour::kBlue,
+          .parent = panel,
+          .word_wrap = piece.wrap_width > 0};
+}
+
+ControlSpec LabelAt(const char* name, QPoint at, const char* text, const QColor& colour, const char* panel,
+                    bool visible = true) {
+  return {.kind = ControlKind::Label,
+          .name = name,
+          .rect = {at.x(), at.y(), 0, 0},
+          .text = text,
+          .font_px = kLargePx,
+          .colour = colour,
+          .parent = panel,
+          .visible = visible};
+}
+
+// The window's table in creation order, which is also the default keyboard order: each panel with its
+// problem (text, answer row, verdicts), then the two buttons.
+std::vector<ControlSpec> SheetControls(const SheetData& data) {
+  std::vector<ControlSpec> controls;
+  controls.push_back(LabelAt(data.instruction, data.instruction_at, kInstruction, colour::kRed, nullptr));
+  for (int i = 0; i < kProblemCount; ++i) {
+    const ProblemSpec& problem = data.problems[i];
+    const char* panel = kPanels[i];
+    controls.push_back({.kind = ControlKind::Panel, .name = panel, .rect = problem.panel});
+    for (const Piece& piece : problem.text) {
+      controls.push_back(PieceControl(piece, panel));
+    }
+    controls.push_back(LabelAt(problem.prompt, problem.prompt_at, kPrompt, colour::kBlue, panel));
+    controls.push_back({.kind = ControlKind::Edit,
+                        .name = kBoxes[i],
+                        .rect = problem.box,
+                        .font_px = kLargePx,
+                        .parent = panel});
+    if (problem.unit.name != nullptr) {
+      controls.push_back(LabelAt(problem.unit.name, problem.unit.at, problem.unit.text, kBlack, panel));
+    }
+    controls.push_back(LabelAt(problem.correct, problem.correct_at, kCorrect, colour::kTeal, panel, false));
+    controls.push_back(LabelAt(problem.wrong, problem.wrong_at, kWrong, colour::kRed, panel, false));
+  }
+  controls.push_back({.kind = ControlKind::Button,
+                      .name = kAgainButton,
+                      .rect = data.again_button,
+                      .text = kAgain,
+                      .font_px = kLargePx,
+                      .colour = colour::kTeal,
+                      .style = data.again_style,
+                      .picture = ":/pictures/again.svg"});
+  controls.push_back({.kind = ControlKind::Button,
+                      .name = kExitButton,
+                      .rect = data.exit_button,
+                      .text = kExit,
+                      .font_px = kLargePx,
+                      .colour = colour::kTeal,
+                      .style = data.exit_style,
+                      .picture = ":/pictures/door.svg",
+                      .modal_result = Window::kCancel});
+  return controls;
+}
+
+template <typename T>
+T* Named(const QWidget& parent, const char* name) {
+  T* widget = parent.findChild<T*>(QString::fromUtf8(name));
+  Q_ASSERT_X(widget != nullptr, "ProblemSheet", name);
+  return widget;
+}
+
+bool IsRight(std::int32_t typed, const Answer& expected) {
+  if (const auto* real = std::get_if<double>(&expected)) {
+    return static_cast<double>(typed) == *real;
+  }
+  return typed == std::get<std::int32_t>(expected);
+}
+
+}  // namespace
+
+ProblemSheet::ProblemSheet(const SheetData& data) : data_(data) {
+  BuildWindow(*this, data.window, SheetControls(data));
+  for (int i = 0; i < kProblemCount; ++i) {
+    problems_[i] = FindProblem(i);
+    problems_[i].box->installEventFilter(this);
+  }
+  again_button_ = Named<QPushButton>(*this, kAgainButton);
+  connect(again_button_, &QPushButton::clicked, this, &ProblemSheet::BitBtn1Click);
+  ApplyTabOrder();
+  for (int i = 0; i < kProblemCount; ++i) {
+    LayOutProblem(i);
+  }
+}
+
+ProblemSheet::~ProblemSheet() = default;
+
+ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
+  const ProblemSpec& spec = data_.problems[problem];
+  Problem found;
+  found.panel = Named<QWidget>(*this, kPanels[problem]);
+  found.box = Named<QLineEdit>(*found.panel, kBoxes[problem]);
+  found.correct = Named<QLabel>(*found.panel, spec.correct);
+  found.wrong = Named<QLabel>(*found.panel, spec.wrong);
+  // Every control still stands where the table put it, so its top is the table's.
+  const auto placed = [&found](const char* name) {
+    auto* widget = Named<QWidget>(*found.panel, name);
+    return Placed{widget, widget->y()};
+  };
+  int line = INT_MIN;
+  for (const Piece& piece : spec.text) {
+    if (found.rows.empty() || piece.line != line) {
+      found.rows.emplace_back();
+      line = piece.line;
+    }
+    found.rows.back().push_back(placed(piece.name));
+    if (piece.kind == PieceKind::Slot) {
+      found.slot_labels.push_back(qobject_cast<QLabel*>(found.rows.back().back().widget));
+    }
+  }
+  Q_ASSERT(found.slot_labels.size() <= kMaxSlots);
+
+  auto* prompt = Named<QLabel>(*found.panel, spec.prompt);
+  // A screen reader names the box by its prompt.
+  prompt->setBuddy(found.box);
+  found.rows.push_back({placed(spec.prompt), placed(kBoxes[problem])});
+  if (spec.unit.name != nullptr) {
+    found.rows.back().push_back(placed(spec.unit.name));
+  }
+  found.rows.push_back({placed(spec.correct), placed(spec.wrong)});
+  return found;
+}
+
+void ProblemSheet::ApplyTabOrder() {
+  std::vector<QWidget*> order;
+  for (const char* name : data_.tab_order) {
+    const auto panel = std::find_if(problems_.begin(), problems_.end(), [name](const Problem& problem) {
+      return problem.panel->objectName() == QString::fromUtf8(name);
+    });
+    order.push_back(panel != problems_.end() ? panel->box : Named<QWidget>(*this, name));
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+void ProblemSheet::LayOutProblem(int problem) {
+  // Each row keeps its table positions where they leave room; a row that has grown pushes the pieces after
+  // it to the right, and the rows below it down.
+  int bottom = 0;
+  for (const std::vector<Placed>& row : problems_[problem].rows) {
+    std::vector<QWidget*> widgets;
+    int top = INT_MAX;
+    for (const Placed& piece : row) {
+      widgets.push_back(piece.widget);
+      top = std::min(top, piece.top);
+    }
+    FlowLine(widgets);
+    const int shift = std::max(0, bottom - top);
+    for (const Placed& piece : row) {
+      piece.widget->move(piece.widget->x(), piece.top + shift);
+      bottom = std::max(bottom, piece.widget->geometry().bottom() + 1);
+    }
+  }
+}
+
+void ProblemSheet::ShowProblem(int problem) {
+  const Problem& controls = problems_[problem];
+  for (std::size_t s = 0; s < controls.slot_labels.size(); ++s) {
+    controls.slot_labels[s]->setText(QString::number(numbers_[problem].shown[s]));
+    FitLabel(controls.slot_labels[s]);
+  }
+  LayOutProblem(problem);
+}
+
+void ProblemSheet::ShowNumbers(const SheetNumbers& numbers) {
+  numbers_ = numbers;
+  for (int i = 0; i < kProblemCount; ++i) {
+    ShowProblem(i);
+  }
+}
+
+void ProblemSheet::HideVerdicts(int problem) {
+  problems_[problem].correct->hide();
+  problems_[problem].wrong->hide();
+}
+
+void ProblemSheet::NewProblems() {
+  Reseed();
+  if (const auto* draw_all = std::get_if<DrawAll>(&data_.draw)) {
+    numbers_ = (*draw_all)();
+    for (int i = 0; i < kProblemCount; ++i) {
+      ShowProblem(i);
+    }
+    for (int i = 0; i < kProblemCount; ++i) {
+      HideVerdicts(i);
+    }
+    for (Problem& problem : problems_) {
+      problem.box->clear();
+    }
+    FocusControl(problems_[0].box);
+    return;
+  }
+  const DrawEach draw_each = std::get<DrawEach>(data_.draw);
+  for (int i = 0; i < kProblemCount; ++i) {
+    numbers_[i] = draw_each(i);
+    ShowProblem(i);
+    HideVerdicts(i);
+    problems_[i].box->clear();
+    if (i == 0) {
+      FocusControl(problems_[0].box);
+    }
+  }
+}
+
+void ProblemSheet::FormActivate() {
+  NewProblems();
+}
+
+void ProblemSheet::BitBtn1Click() {
+  NewProblems();
+}
+
+bool ProblemSheet::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    for (int i = 0; i < kProblemCount; ++i) {
+      if (watched == problems_[i].box) {
+        return EditKeyPress(i, static_cast<QKeyEvent*>(event)->key());
+      }
+    }
+  }
+  return Window::eventFilter(watched, event);
+}
+
+bool ProblemSheet::EditKeyPress(int problem, int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+    return false;
+  }
+  CheckAnswer(problem);
+  return true;
+}
+
+void ProblemSheet::CheckAnswer(int problem) {
+  const Problem& controls = problems_[problem];
+  const std::optional<std::int32_t> typed = TextToInteger(controls.box->text());
+  if (!typed) {
+    ShowMessage(this, QString::fromUtf8(kNotANumber));
+    controls.box->clear();
+    FocusControl(controls.box);
+    return;
+  }
+  if (IsRight(*typed, numbers_[problem].expected)) {
+    controls.wrong->hide();
+    controls.correct->show();
+    QWidget* target = nullptr;
+    if (problem + 1 < kProblemCount) {
+      target = problems_[problem + 1].box;
+    } else {
+      target =
+          data_.last_focus == LastFocus::AgainButton ? static_cast<QWidget*>(again_button_) : controls.box;
+    }
+    FocusControl(target);
+    return;
+  }
+  controls.correct->hide();
+  controls.wrong->show();
+  if (data_.problems[problem].on_wrong == WrongAnswer::Clear) {
+    controls.box->clear();
+    FocusControl(controls.box);
+  }
+}
+
+}  // namespace cifrolad

@@ -1,0 +1,77 @@
+// One word-problem sheet: four problems in a 2 x 2 grid of panels, "Еще раз" and "Выход".
+//
+// Every sheet is this window built from its SheetData (sheet_data.h). Opening the sheet and "Еще раз"
+// run NewProblems, which draws fresh numbers with the sheet's draw function and shows them; Enter in an
+// answer box reads the box as a whole number and marks that problem's answer right or wrong.
+#pragma once
+
+#include "common/window.h"
+#include "sheets/sheet_data.h"
+
+#include <array>
+#include <vector>
+
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace cifrolad {
+
+class ProblemSheet : public Window {
+  Q_OBJECT
+
+ public:
+  explicit ProblemSheet(const SheetData& data);
+  ~ProblemSheet() override;
+
+  const SheetData& Data() const { return data_; }
+
+  // The numbers shown and expected now.
+  const SheetNumbers& Numbers() const { return numbers_; }
+
+  // Shows and expects the given numbers in place of drawn ones (for worked examples and the widest
+  // numbers); verdicts, boxes and focus stay as they are.
+  void ShowNumbers(const SheetNumbers& numbers);
+
+ protected:
+  void FormActivate() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A control of a problem with the top the window's table gives it, which layout passes start from.
+  struct Placed {
+    QWidget* widget = nullptr;
+    int top = 0;
+  };
+
+  struct Problem {
+    QWidget* panel = nullptr;
+    QLineEdit* box = nullptr;
+    QLabel* correct = nullptr;
+    QLabel* wrong = nullptr;
+    std::vector<QLabel*> slot_labels;
+    // Top to bottom: the text lines, the answer row, the verdicts; each left to right.
+    std::vector<std::vector<Placed>> rows;
+  };
+
+  void NewProblems();
+  void BitBtn1Click();
+  // Edit1KeyPress..Edit4KeyPress: Enter checks that problem; every other key is typed into the box.
+  bool EditKeyPress(int problem, int key);
+  void CheckAnswer(int problem);
+  void ShowProblem(int problem);
+  void HideVerdicts(int problem);
+  void LayOutProblem(int problem);
+  void ApplyTabOrder();
+  Problem FindProblem(int problem);
+
+  const SheetData& data_;
+  SheetNumbers numbers_{};
+  std::array<Problem, kProblemCount> problems_;
+  QPushButton* again_button_ = nullptr;
+};
+
+}  // namespace cifrolad

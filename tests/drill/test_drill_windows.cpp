@@ -1,0 +1,883 @@
+// The drill's four windows driven as a pupil drives them: from the menu through the settings, the name,
+// the drill and the result, and back. The whole program is built in-process; the clock is ticked by
+// calling its handler instead of waiting.
+#include "common/number_text.h"
+#include "common/radio_group.h"
+#include "drill/drill_logic.h"
+#include "drill/drill_window.h"
+#include "shell/main_window.h"
+#include "shell/startup.h"
+#include "tests/support/layout_check.h"
+#include "tests/support/modal_answer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace cifrolad {
+namespace {
+
+using test::Controls;
+using test::FindWindow;
+using test::LayoutProblems;
+using test::MessageBoxAnswerer;
+using test::OnModal;
+
+constexpr QChar kSeparator = u',';
+
+template <typename T>
+T* Get(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(QString::fromUtf8(name));
+  if (control == nullptr) {
+    qFatal("%s has no control %s", qPrintable(window.objectName()), name);
+  }
+  return control;
+}
+
+QString Text(const QWidget& window, const char* label) {
+  return Get<QLabel>(window, label)->text();
+}
+
+// Runs `steps` inside the named window once it is the active modal one. Whatever happens in them, the
+// window is closed at the end, so a failed check never leaves the windows below it waiting.
+void Within(const char* name, std::function<void(QWidget&)> steps) {
+  OnModal(QString::fromUtf8(name), [steps = std::move(steps)](QWidget* window) {
+    const auto close = qScopeGuard([window] {
+      if (window->isVisible()) {
+        window->close();
+      }
+    });
+    steps(*window);
+  });
+}
+
+void Click(const QWidget& window, const char* button) {
+  QTest::mouseClick(Get<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+// Radio items and check boxes react to a click on their indicator, at their left edge.
+void ClickIndicator(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void ChooseItem(const QWidget& window, const char* group, int item) {
+  ClickIndicator(Get<RadioGroup>(window, group)->Item(item));
+}
+
+// Types characters as the keyboard delivers them, Cyrillic included.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// Empties a box with the keyboard (a masked box turns blank) and types the text.
+void Retype(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  Type(box, text);
+}
+
+void Enter(QWidget* widget) {
+  QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// Closes the named window whenever it appears, and counts its appearances: for steps that must not
+// open it, or whose opening alone is the point.
+class Intercept : public QObject {
+ public:
+  explicit Intercept(const char* name) : name_(QString::fromUtf8(name)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* window = FindWindow(name_);
+      if (window != nullptr && window->isVisible()) {
+        ++count_;
+        window->close();
+      }
+    });
+    timer_.start(5);
+  }
+  int Count() const { return count_; }
+
+ private:
+  QString name_;
+  QTimer timer_;
+  int count_ = 0;
+};
+
+}  // namespace
+
+class TestDrillWindows : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void settingsResetOnEveryOpening_data();
+  void settingsResetOnEveryOpening();
+  void operationChoice_data();
+  void operationChoice();
+  void fixedNumberBox_data();
+  void fixedNumberBox();
+  void timeBox_data();
+  void timeBox();
+  void switchingWindowsLeavesNoBox();
+  void solveClick_data();
+  void solveClick();
+  void pupilName_data();
+  void pupilName();
+  void answers_data();
+  void answers();
+  void clock_data();
+  void clock();
+  void timeUpWaitsForOpenMessage();
+  void closingDrillWindowStopsClock();
+  void result_data();
+  void result();
+  void fullRun();
+
+ private:
+  DrillState& State() { return program_->State(); }
+  // Opens the settings from the main menu and runs `steps` in them; returns when they have closed.
+  void InSettings(std::function<void(QWidget&)> steps);
+  // Chooses settings, starts a drill for `name`, runs `steps` in the drill window, then leaves through
+  // "Отмена" and "Выход".
+  void InDrill(std::function<void(QWidget&)> settings, const QString& name,
+               std::function<void(QWidget&)> steps);
+
+  std::unique_ptr<Program> program_;
+};
+
+void TestDrillWindows::initTestCase() {
+  program_ = StartUp();
+}
+
+void TestDrillWindows::cleanupTestCase() {
+  program_.reset();
+}
+
+void TestDrillWindows::InSettings(std::function<void(QWidget&)> steps) {
+  Within("Form1", std::move(steps));
+  program_->Main().findChild<QAction*>(QStringLiteral("N1"))->trigger();
+  QVERIFY(!FindWindow(QStringLiteral("Form1"))->isVisible());
+}
+
+void TestDrillWindows::InDrill(std::function<void(QWidget&)> settings, const QString& name,
+                               std::function<void(QWidget&)> steps) {
+  InSettings([&](QWidget& form1) {
+    settings(form1);
+    Within("Form2", [&](QWidget& form2) {
+      Within("Form4", steps);
+      auto* edit = Get<QLineEdit>(form2, "Edit1");
+      Type(edit, name);
+      Enter(edit);
+      Click(form2, "BitBtn2");
+    });
+    Click(form1, "BitBtn1");
+    Click(form1, "BitBtn2");
+  });
+}
+
+void TestDrillWindows::settingsResetOnEveryOpening_data() {
+  QTest::addColumn<QString>("way_back");
+  QTest::newRow("Выход, then the menu again") << "menu";
+  QTest::newRow("Отмена in the name window") << "cancel";
+  QTest::newRow("the name window's close button") << "close";
+}
+
+// Every choice made, then the way back to the settings: all of them at their defaults again.
+void TestDrillWindows::settingsResetOnEveryOpening() {
+  QFETCH(QString, way_back);
+  MessageBoxAnswerer answerer;
+  const auto choose_everything = [this](QWidget& form1) {
+    ChooseItem(form1, "RG1", 2);
+    ChooseItem(form1, "RG2", 1);
+    ChooseItem(form1, "RG3", 3);
+    ChooseItem(form1, "RG4", 1);
+    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
+    QVERIFY(edit1->isVisible());
+    QTRY_VERIFY(edit1->hasFocus());
+    QCOMPARE(edit1->text(), QStringLiteral("2"));
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+    auto* me1 = Get<QLineEdit>(form1, "ME1");
+    QVERIFY(me1->isVisible());
+    QCOMPARE(me1->text(), QStringLiteral("00:00:00"));
+    QTest::mouseClick(me1, Qt::LeftButton);
+    Retype(me1, QStringLiteral("000100"));
+    QTest::keyClick(me1, Qt::Key_Tab);
+    QCOMPARE(State().Operation, 4);
+    QCOMPARE(State().OpSign, QStringLiteral(":"));
+    QVERIFY(State().FixedSecond);
+    QCOMPARE(State().SecondOperand, 2.0);
+    QVERIFY(State().TimeLimited);
+    QCOMPARE(State().TimeLimit, 60);
+  };
+  const auto expect_defaults = [this](QWidget& form1) {
+    for (const char* group : {"RG1", "RG2", "RG3", "RG4"}) {
+      QCOMPARE(Get<RadioGroup>(form1, group)->ItemIndex(), 0);
+    }
+    QVERIFY(!Get<QCheckBox>(form1, "CB1")->isChecked());
+    QVERIFY(Get<QLineEdit>(form1, "Edit1")->isHidden());
+    QVERIFY(Get<QLineEdit>(form1, "ME1")->isHidden());
+    QCOMPARE(Get<QLineEdit>(form1, "ME1")->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(State().Operation, 1);
+    QCOMPARE(State().OpSign, QStringLiteral("+"));
+    QVERIFY(!State().FixedSecond);
+    QVERIFY(!State().TimeLimited);
+    QCOMPARE(State().TimeLimit, 0);
+    QCOMPARE(State().MaxFirst, 10);
+    QCOMPARE(State().MaxSecond, 10);
+    QCOMPARE(State().Divisor, 1);
+  };
+
+  if (way_back == QLatin1String("menu")) {
+    InSettings([&](QWidget& form1) {
+      choose_everything(form1);
+      Click(form1, "BitBtn2");
+    });
+    InSettings(expect_defaults);
+  } else {
+    InSettings([&](QWidget& form1) {
+      choose_everything(form1);
+      Within("Form2", [&](QWidget& form2) {
+        if (way_back == QLatin1String("cancel")) {
+          Click(form2, "BitBtn2");
+        } else {
+          form2.close();
+        }
+      });
+      Click(form1, "BitBtn1");
+      QVERIFY(form1.isVisible());
+      QVERIFY(!FindWindow(QStringLiteral("Form2"))->isVisible());
+      expect_defaults(form1);
+    });
+  }
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::operationChoice_data() {
+  QTest::addColumn<int>("item");
+  QTest::addColumn<int>("operation");
+  QTest::addColumn<QString>("sign");
+  QTest::newRow("Сложение") << 0 << 1 << "+";
+  QTest::newRow("Вычитание") << 1 << 2 << "-";
+  QTest::newRow("Умножение") << 2 << 3 << "*";
+  QTest::newRow("Деление") << 3 << 4 << ":";
+}
+
+// The operation reaches the record at once, and the drill shows its sign.
+void TestDrillWindows::operationChoice() {
+  QFETCH(int, item);
+  QFETCH(int, operation);
+  QFETCH(QString, sign);
+  QString example;
+  InDrill(
+      [&](QWidget& form1) {
+        // Away from item 0 first, so the click on item 0 is a change as well.
+        ChooseItem(form1, "RG3", (item + 1) % 4);
+        ChooseItem(form1, "RG3", item);
+        QCOMPARE(State().Operation, operation);
+        QCOMPARE(State().OpSign, sign);
+      },
+      QStringLiteral("Оля"), [&](QWidget& form4) { example = Text(form4, "Label1"); });
+  QVERIFY2(example.contains(sign) && example.endsWith(u'='), qPrintable(example));
+}
+
+void TestDrillWindows::fixedNumberBox_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<double>("operand");
+  const QString refused = QStringLiteral("Неверно введено число");
+  QTest::newRow("letters") << "abc" << refused << 0.0;
+  QTest::newRow("two separators") << "1,2,3" << refused << 0.0;
+  QTest::newRow("empty") << "" << refused << 0.0;
+  QTest::newRow("a point where the locale has a comma") << "2.5" << refused << 0.0;
+  QTest::newRow("negative fraction") << "-2,5"
+                                     << "" << -2.5;
+  QTest::newRow("exponent") << "1e3"
+                            << "" << 1000.0;
+  QTest::newRow("zero") << "0"
+                        << "" << 0.0;
+}
+
+// Leaving the fixed-number box reads it; a refusal keeps the focus in it and the operand unchanged.
+void TestDrillWindows::fixedNumberBox() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(double, operand);
+  MessageBoxAnswerer answerer;
+  InSettings([&](QWidget& form1) {
+    ChooseItem(form1, "RG4", 1);
+    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
+    Retype(edit1, typed);
+    State().SecondOperand = 7;
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    if (message.isEmpty()) {
+      QVERIFY(answerer.Texts().isEmpty());
+      QCOMPARE(State().SecondOperand, operand);
+      QVERIFY(!edit1->hasFocus());
+    } else {
+      QCOMPARE(answerer.Texts(), QStringList{message});
+      QCOMPARE(State().SecondOperand, 7.0);
+      QTRY_VERIFY(edit1->hasFocus());
+      QCOMPARE(edit1->text(), typed);
+    }
+    answerer.Clear();
+    Click(form1, "BitBtn2");
+  });
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::timeBox_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("limit");
+  const QString refused = QStringLiteral("Неверно введено время");
+  QTest::newRow("25 hours") << "250000" << refused << 0;
+  QTest::newRow("61 minutes") << "006100" << refused << 0;
+  QTest::newRow("61 seconds") << "000061" << refused << 0;
+  QTest::newRow("a blank digit") << "00005"
+                                 << "Введите время полностью" << 0;
+  QTest::newRow("one minute") << "000100"
+                              << "" << 60;
+  QTest::newRow("the last second of a day") << "235959"
+                                            << "" << 86399;
+  QTest::newRow("blank first hour digit") << " 10203"
+                                          << "" << 3723;
+}
+
+// Leaving the time box: the box refuses a blank digit itself; the window refuses an impossible time.
+void TestDrillWindows::timeBox() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(int, limit);
+  MessageBoxAnswerer answerer;
+  InSettings([&](QWidget& form1) {
+    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+    QVERIFY(State().TimeLimited);
+    auto* me1 = Get<QLineEdit>(form1, "ME1");
+    QTest::mouseClick(me1, Qt::LeftButton);
+    Retype(me1, typed);
+    State().TimeLimit = 5;
+    QTest::keyClick(me1, Qt::Key_Tab);
+    if (message.isEmpty()) {
+      QVERIFY(answerer.Texts().isEmpty());
+      QCOMPARE(State().TimeLimit, limit);
+    } else {
+      QCOMPARE(answerer.Texts(), QStringList{message});
+      QCOMPARE(State().TimeLimit, 5);
+      QTRY_VERIFY(me1->hasFocus());
+    }
+    answerer.Clear();
+    // Clearing the check box drops whatever limit was read.
+    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+    QVERIFY(me1->isHidden());
+    QVERIFY(!State().TimeLimited);
+    QCOMPARE(State().TimeLimit, 0);
+    QVERIFY(answerer.Texts().isEmpty());
+    Click(form1, "BitBtn2");
+  });
+}
+
+// Another window taking the activation (another program, a message) does not leave the box: nothing is
+// checked until the pupil moves on inside this window.
+void TestDrillWindows::switchingWindowsLeavesNoBox() {
+  MessageBoxAnswerer answerer;
+  InSettings([&](QWidget& form1) {
+    ChooseItem(form1, "RG4", 1);
+    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
+    QTRY_VERIFY(edit1->hasFocus());
+    Retype(edit1, QStringLiteral("abc"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.close();
+    form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QVERIFY(answerer.Texts().isEmpty());
+    QTRY_VERIFY(edit1->hasFocus());
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    QCOMPARE(answerer.Texts(), QStringList{QStringLiteral("Неверно введено число")});
+    answerer.Clear();
+    Click(form1, "BitBtn2");
+  });
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::solveClick_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("operation_item");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("letters in the fixed-number box") << "Edit1"
+                                                   << "abc" << 0 << "Неверно введено число";
+  QTest::newRow("an impossible time") << "ME1"
+                                      << "250000" << 0 << "Неверно введено время";
+  QTest::newRow("a time with a blank digit") << "ME1"
+                                             << "0000" << 0 << "Введите время полностью";
+  QTest::newRow("dividing by a fixed 0") << "Edit1"
+                                         << "0" << 3 << "Неверно введено число";
+  QTest::newRow("multiplying by a number too large") << "Edit1"
+                                                     << "1e308" << 2 << "Неверно введено число";
+  QTest::newRow("adding a fixed 0") << "Edit1"
+                                    << "0" << 0 << "";
+  QTest::newRow("dividing by a negative fraction") << "Edit1"
+                                                   << "-0,5" << 3 << "";
+  QTest::newRow("a good time") << "ME1"
+                               << "000030" << 0 << "";
+}
+
+// "Решать!" clicked while the focus is still in a box: the box is checked first, and a refusal drops
+// the click. A fixed 0 cannot divide, so it is refused as well.
+void TestDrillWindows::solveClick() {
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(int, operation_item);
+  QFETCH(QString, message);
+  MessageBoxAnswerer answerer;
+  InSettings([&](QWidget& form1) {
+    ChooseItem(form1, "RG3", operation_item);
+    if (box == QLatin1String("Edit1")) {
+      ChooseItem(form1, "RG4", 1);
+    } else {
+      ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+      QTest::mouseClick(Get<QLineEdit>(form1, "ME1"), Qt::LeftButton);
+    }
+    auto* edit = Get<QLineEdit>(form1, qPrintable(box));
+    QTRY_VERIFY(edit->hasFocus());
+    Retype(edit, typed);
+    const Intercept name_window("Form2");
+    Click(form1, "BitBtn1");
+    if (message.isEmpty()) {
+      QCOMPARE(name_window.Count(), 1);
+      QVERIFY(answerer.Texts().isEmpty());
+    } else {
+      QCOMPARE(name_window.Count(), 0);
+      QCOMPARE(answerer.Texts(), QStringList{message});
+      QVERIFY(form1.isVisible());
+      QVERIFY(edit->isVisible());
+      QTRY_VERIFY(edit->hasFocus());
+      // The refusal is not repeated once the click is over.
+      QCoreApplication::processEvents();
+      QCOMPARE(answerer.Texts().size(), 1);
+    }
+    Click(form1, "BitBtn2");
+  });
+}
+
+void TestDrillWindows::pupilName_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("by_enter");
+  QTest::addColumn<bool>("starts");
+  QTest::newRow("empty, by the button") << "" << false << false;
+  QTest::newRow("spaces only, by Enter") << "   " << true << false;
+  QTest::newRow("a name, by Enter") << "Вася" << true << true;
+  QTest::newRow("a name with spaces around, by the button") << " Вася " << false << true;
+}
+
+// A name of nothing but spaces is refused and stays in the box; any other starts the drill as typed.
+void TestDrillWindows::pupilName() {
+  QFETCH(QString, name);
+  QFETCH(bool, by_enter);
+  QFETCH(bool, starts);
+  MessageBoxAnswerer answerer;
+  InSettings([&](QWidget& form1) {
+    Within("Form2", [&](QWidget& form2) {
+      auto* edit = Get<QLineEdit>(form2, "Edit1");
+      QTRY_VERIFY(edit->hasFocus());
+      Type(edit, name);
+      State().PupilName = QStringLiteral("before");
+      const Intercept drill_window("Form4");
+      if (by_enter) {
+        Enter(edit);
+      } else {
+        Click(form2, "BitBtn1");
+      }
+      QCOMPARE(drill_window.Count(), starts ? 1 : 0);
+      QVERIFY(form2.isVisible());
+      QTRY_VERIFY(edit->hasFocus());
+      if (starts) {
+        QVERIFY(answerer.Texts().isEmpty());
+        QCOMPARE(State().PupilName, name);
+        // The drill window closed shows the name window again, with an empty box.
+        QCOMPARE(edit->text(), QString());
+      } else {
+        QCOMPARE(answerer.Texts(), QStringList{QStringLiteral("Введите имя")});
+        QCOMPARE(State().PupilName, QStringLiteral("before"));
+        QCOMPARE(edit->text(), name);
+      }
+      Click(form2, "BitBtn2");
+    });
+    Click(form1, "BitBtn1");
+    Click(form1, "BitBtn2");
+  });
+}
+
+void TestDrillWindows::answers_data() {
+  // %1 stands for the right answer, %2 for a wrong one.
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("in_box");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("solved");
+  QTest::addColumn<int>("errors");
+  QTest::newRow("right") << "%1"
+                         << "%1"
+                         << "" << 1 << 0;
+  QTest::newRow("right, with zeros after the separator") << "%1,00"
+                                                         << "%1,00"
+                                                         << "" << 1 << 0;
+  QTest::newRow("right, with a point typed") << "%1.0"
+                                             << "%1,0"
+                                             << "" << 1 << 0;
+  QTest::newRow("wrong") << "%2"
+                         << "%2"
+                         << "" << 0 << 1;
+  QTest::newRow("comma typed twice") << "1,,5"
+                                     << "1,5"
+                                     << "" << 0 << 1;
+  QTest::newRow("a point after a comma") << "1,.5"
+                                         << "1,5"
+                                         << "" << 0 << 1;
+  QTest::newRow("letters") << "seven"
+                           << "seven"
+                           << "Введите число" << 0 << 0;
+  QTest::newRow("nothing") << ""
+                           << ""
+                           << "Введите число" << 0 << 0;
+}
+
+// Each answer through the real box: right brings the next example, wrong keeps it and empties the box,
+// anything but a number keeps the text for correction.
+void TestDrillWindows::answers() {
+  QFETCH(QString, typed);
+  QFETCH(QString, in_box);
+  QFETCH(QString, message);
+  QFETCH(int, solved);
+  QFETCH(int, errors);
+  MessageBoxAnswerer answerer;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            QTRY_VERIFY(edit1->hasFocus());
+            QCOMPARE(edit1->text(), QString());
+            const QString example = Text(form4, "Label1");
+            QCOMPARE(example, ExampleText(State(), kSeparator));
+            const QString right = RealToText(State().ExpectedResult, kSeparator);
+            const QString wrong = RealToText(State().ExpectedResult + 1, kSeparator);
+            const auto fill = [&](QString text) {
+              return text.replace(QLatin1String("%1"), right).replace(QLatin1String("%2"), wrong);
+            };
+            Type(edit1, fill(typed));
+            QCOMPARE(edit1->text(), fill(in_box));
+            Enter(edit1);
+            QCOMPARE(answerer.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+            QCOMPARE(State().SolvedCount, solved);
+            QCOMPARE(State().ErrorCount, errors);
+            QCOMPARE(edit1->text(), message.isEmpty() ? QString() : fill(in_box));
+            QVERIFY(edit1->isVisible());
+            QTRY_VERIFY(edit1->hasFocus());
+            QCOMPARE(Text(form4, "Label1"), ExampleText(State(), kSeparator));
+            if (solved == 0) {
+              QCOMPARE(Text(form4, "Label1"), example);
+            }
+          });
+  QCOMPARE(answerer.Texts().size(), message.isEmpty() ? 0 : 1);
+}
+
+void TestDrillWindows::clock_data() {
+  QTest::addColumn<QString>("limit");  // typed into the time box; empty: no limit
+  QTest::addColumn<int>("ticks");
+  QTest::addColumn<QStringList>("shown");  // the clock after each tick that does not end the drill
+  QTest::addColumn<QString>("result");     // the time in the result window
+  QTest::addColumn<bool>("time_up");
+  QTest::newRow("no limit, Закончить after 3 s")
+      << "" << 3 << QStringList{"00:00:01", "00:00:02", "00:00:03"} << "00:00:03" << false;
+  QTest::newRow("5 s, time up") << "000005" << 5
+                                << QStringList{"00:00:04", "00:00:03", "00:00:02", "00:00:01"} << "00:00:05"
+                                << true;
+  QTest::newRow("5 s, Закончить after 3 s")
+      << "000005" << 3 << QStringList{"00:00:04", "00:00:03", "00:00:02"} << "00:00:03" << false;
+  QTest::newRow("limit ticked but left at 0") << "000000" << 1 << QStringList{} << "00:00:00" << true;
+  QStringList minute;
+  for (int left = 59; left >= 1; --left) {
+    minute << TimeToText(left);
+  }
+  QTest::newRow("one minute, time up") << "000100" << 60 << minute << "00:01:00" << true;
+}
+
+// The clock counts up, or down from the limit; the end of the time stops it before "Время истекло" and
+// reports the whole limit.
+void TestDrillWindows::clock() {
+  QFETCH(QString, limit);
+  QFETCH(int, ticks);
+  QFETCH(QStringList, shown);
+  QFETCH(QString, result);
+  QFETCH(bool, time_up);
+  MessageBoxAnswerer answerer;
+  QStringList messages_before_result;
+  bool clock_stopped_for_result = false;
+  bool result_shown = false;
+  const auto settings = [&](QWidget& form1) {
+    if (!limit.isEmpty()) {
+      ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+      Retype(Get<QLineEdit>(form1, "ME1"), limit);
+    }
+  };
+  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
+    auto& drill = static_cast<DrillWindow&>(form4);
+    auto* timer = Get<QTimer>(form4, "Timer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    Within("Form5", [&](QWidget& form5) {
+      result_shown = true;
+      messages_before_result = answerer.Texts();
+      clock_stopped_for_result = !timer->isActive();
+      QCOMPARE(Text(form5, "Label2"), result);
+      Click(form5, "BitBtn1");
+    });
+    QStringList seen;
+    for (int tick = 0; tick < ticks && form4.isVisible(); ++tick) {
+      drill.Timer1Timer();
+      if (form4.isVisible()) {
+        seen << Text(form4, "Label3");
+      }
+    }
+    QCOMPARE(seen, shown);
+    if (form4.isVisible()) {
+      QVERIFY(!time_up);
+      Click(form4, "BitBtn1");
+    }
+  });
+  QVERIFY(result_shown);
+  QVERIFY(clock_stopped_for_result);
+  QCOMPARE(messages_before_result, time_up ? QStringList{QStringLiteral("Время истекло")} : QStringList{});
+  QCOMPARE(answerer.Texts(), messages_before_result);
+}
+
+// The time runs out while "Введите число" is open: the end waits until the pupil has closed that box,
+// so no message or result is stacked over it.
+void TestDrillWindows::timeUpWaitsForOpenMessage() {
+  QStringList messages;
+  QString result_time;
+  const auto settings = [](QWidget& form1) {
+    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+    Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000001"));
+  };
+  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
+    auto& drill = static_cast<DrillWindow&>(form4);
+    OnModal(QStringLiteral("MessageBox"), [&](QWidget* box) {
+      messages << static_cast<QMessageBox*>(box)->text();
+      drill.Timer1Timer();
+      QCOMPARE(QApplication::activeModalWidget(), box);
+      QVERIFY(!Get<QTimer>(form4, "Timer1")->isActive());
+      static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+      OnModal(QStringLiteral("MessageBox"), [&](QWidget* next) {
+        messages << static_cast<QMessageBox*>(next)->text();
+        static_cast<QMessageBox*>(next)->button(QMessageBox::Ok)->click();
+      });
+    });
+    Within("Form5", [&](QWidget& form5) {
+      result_time = Text(form5, "Label2");
+      Click(form5, "BitBtn1");
+    });
+    auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+    Type(edit1, QStringLiteral("seven"));
+    Enter(edit1);
+    QVERIFY(!form4.isVisible());
+  });
+  QCOMPARE(messages, (QStringList{QStringLiteral("Введите число"), QStringLiteral("Время истекло")}));
+  QCOMPARE(result_time, QStringLiteral("00:00:01"));
+}
+
+// Closed by its close button with a limit running: back in the name window, and the clock never ticks
+// again.
+void TestDrillWindows::closingDrillWindowStopsClock() {
+  MessageBoxAnswerer answerer;
+  QTimer* timer = nullptr;
+  const auto settings = [](QWidget& form1) {
+    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+    Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000003"));
+  };
+  InSettings([&](QWidget& form1) {
+    settings(form1);
+    Within("Form2", [&](QWidget& form2) {
+      Within("Form4", [&](QWidget& form4) {
+        timer = Get<QTimer>(form4, "Timer1");
+        static_cast<DrillWindow&>(form4).Timer1Timer();
+        QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
+        form4.close();
+      });
+      auto* edit = Get<QLineEdit>(form2, "Edit1");
+      Type(edit, QStringLiteral("Оля"));
+      Enter(edit);
+      QVERIFY(form2.isVisible());
+      QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
+      QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
+      QVERIFY(timer != nullptr && !timer->isActive());
+      QCOMPARE(edit->text(), QString());
+      // A tick that somehow still came is not one.
+      auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
+      for (int tick = 0; tick < 3; ++tick) {
+        form4->Timer1Timer();
+      }
+      QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
+      Click(form2, "BitBtn2");
+    });
+    Click(form1, "BitBtn1");
+    Click(form1, "BitBtn2");
+  });
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::result_data() {
+  QTest::addColumn<int>("solved");
+  QTest::addColumn<int>("errors");
+  QTest::addColumn<QString>("mark");
+  QTest::newRow("12 right, no errors") << 12 << 0 << "5";
+  QTest::newRow("12 right, 6 errors (50 %)") << 12 << 6 << "4";
+  QTest::newRow("12 right, 7 errors (58 %)") << 12 << 7 << "3";
+  QTest::newRow("12 right, 9 errors (75 %)") << 12 << 9 << "2";
+  QTest::newRow("Закончить with no answer") << 0 << 0 << "2";
+  QTest::newRow("only errors") << 0 << 3 << "2";
+}
+
+// Answers typed into the drill, then "Закончить": the result shows the counts and the mark.
+void TestDrillWindows::result() {
+  QFETCH(int, solved);
+  QFETCH(int, errors);
+  QFETCH(QString, mark);
+  bool result_shown = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            for (int i = 0; i < errors; ++i) {
+              Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
+              Enter(edit1);
+            }
+            for (int i = 0; i < solved; ++i) {
+              Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+              Enter(edit1);
+            }
+            Within("Form5", [&](QWidget& form5) {
+              result_shown = true;
+              QCOMPARE(Text(form5, "Label8"), QStringLiteral("Оля"));
+              QCOMPARE(Text(form5, "Label4"), QString::number(solved));
+              QCOMPARE(Text(form5, "Label7"), QString::number(errors));
+              QCOMPARE(Text(form5, "Label10"), mark);
+              const QStringList problems = LayoutProblems(&form5, Controls::All);
+              QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+              Click(form5, "BitBtn1");
+            });
+            Click(form4, "BitBtn1");
+          });
+  QVERIFY(result_shown);
+}
+
+// One pupil's whole way: the menu, the settings, the name, a drill, the result, back in the name window
+// with an empty box, a second drill with the same settings, "Отмена" back to reset settings.
+void TestDrillWindows::fullRun() {
+  MessageBoxAnswerer answerer;
+  const auto expect_sound_layout = [](const QWidget& window) {
+    const QStringList problems = LayoutProblems(&window, Controls::All);
+    QVERIFY2(problems.isEmpty(), qPrintable(window.objectName() + u'\n' + problems.join(u'\n')));
+  };
+  const QString long_name = QStringLiteral(" Анастасия-Мария");
+  QString last_clock;
+  int runs = 0;
+  InSettings([&](QWidget& form1) {
+    expect_sound_layout(form1);
+    ChooseItem(form1, "RG1", 1);
+    ChooseItem(form1, "RG3", 1);
+    Within("Form2", [&](QWidget& form2) {
+      QVERIFY(!form1.isVisible());
+      expect_sound_layout(form2);
+      auto* name_box = Get<QLineEdit>(form2, "Edit1");
+      Within("Form4", [&](QWidget& form4) {
+        ++runs;
+        QVERIFY(!form2.isVisible());
+        auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+        const QString example = Text(form4, "Label1");
+        QVERIFY2(example.contains(u'-'), qPrintable(example));
+        QCOMPARE(State().MaxFirst, 100);
+        Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+        Enter(edit1);
+        Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
+        Enter(edit1);
+        static_cast<DrillWindow&>(form4).Timer1Timer();
+        last_clock = Text(form4, "Label3");
+        QCOMPARE(last_clock, QStringLiteral("00:00:01"));
+        expect_sound_layout(form4);
+        Within("Form5", [&](QWidget& form5) {
+          QVERIFY(form4.isVisible());
+          QCOMPARE(Text(form5, "Label8"), long_name);
+          QCOMPARE(Text(form5, "Label2"), QStringLiteral("00:00:01"));
+          QCOMPARE(Text(form5, "Label4"), QStringLiteral("1"));
+          QCOMPARE(Text(form5, "Label7"), QStringLiteral("1"));
+          QCOMPARE(Text(form5, "Label10"), QStringLiteral("2"));
+          expect_sound_layout(form5);
+          Click(form5, "BitBtn1");
+        });
+        Click(form4, "BitBtn1");
+      });
+      Type(name_box, long_name);
+      Enter(name_box);
+      // Back in the name window after the result, with an empty box.
+      QVERIFY(form2.isVisible());
+      QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
+      QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
+      QCOMPARE(name_box->text(), QString());
+      QTRY_VERIFY(name_box->hasFocus());
+
+      // A second drill: the same settings, without "Решать!"; the clock shows the last drill's time
+      // until its first tick.
+      Within("Form4", [&](QWidget& form4) {
+        ++runs;
+        QVERIFY2(Text(form4, "Label1").contains(u'-'), qPrintable(Text(form4, "Label1")));
+        QCOMPARE(State().MaxFirst, 100);
+        QCOMPARE(State().SolvedCount, 0);
+        QCOMPARE(Text(form4, "Label3"), last_clock);
+        form4.close();
+      });
+      Type(name_box, QStringLiteral("Петя"));
+      Enter(name_box);
+      QVERIFY(form2.isVisible());
+      Click(form2, "BitBtn2");
+      QVERIFY(!form2.isVisible());
+      QVERIFY(form1.isVisible());
+    });
+    Click(form1, "BitBtn1");
+    QVERIFY(form1.isVisible());
+    QCOMPARE(Get<RadioGroup>(form1, "RG1")->ItemIndex(), 0);
+    QCOMPARE(Get<RadioGroup>(form1, "RG3")->ItemIndex(), 0);
+    QCOMPARE(State().Operation, 1);
+    Click(form1, "BitBtn2");
+  });
+  QCOMPARE(runs, 2);
+  QVERIFY(answerer.Texts().isEmpty());
+  QVERIFY(program_->Main().isVisible());
+}
+
+}  // namespace cifrolad
+
+// The program's texts are written for the Russian locale, whose decimal separator is ",".
+int main(int argc, char** argv) {
+  qputenv("LC_ALL", "ru_RU.UTF-8");
+  QApplication app(argc, argv);
+  QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+  cifrolad::TestDrillWindows test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_drill_windows.moc"
