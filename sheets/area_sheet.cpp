@@ -1,5 +1,6 @@
 #include "sheets/area_sheet.h"
 
+#include "sheets/answer_row.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -53,21 +54,6 @@ const Piece kProblem4[] = {
     {.line = 3, .kind = Text, .name = "Label41", .at = {7, 57}, .text = "второй стороны участка."},
 };
 
-// The four answer rows stand at the same place in every panel.
-ProblemSpec Problem(QRect panel, std::span<const Piece> text, const char* prompt, const char* correct,
-                    const char* wrong) {
-  return {.panel = panel,
-          .text = text,
-          .prompt = prompt,
-          .prompt_at = {9, 122},
-          .box = {89, 114, 121, 32},
-          .correct = correct,
-          .correct_at = {9, 151},
-          .wrong = wrong,
-          .wrong_at = {161, 151},
-          .on_wrong = WrongAnswer::Clear};
-}
-
 const SheetData kSheet{
     .window = {.name = "Form14", .caption = "4 класс. Задачи на вычисление площади", .size = {722, 493}},
     .command = "N8",
@@ -75,10 +61,10 @@ const SheetData kSheet{
     .instruction = "Label37",
     .instruction_at = {8, 3},
     .problems = {{
-        Problem({4, 28, 345, 189}, kProblem1, "Label6", "Label7", "Label8"),
-        Problem({356, 28, 350, 189}, kProblem2, "Label13", "Label14", "Label15"),
-        Problem({4, 228, 346, 189}, kProblem3, "Label24", "Label25", "Label26"),
-        Problem({356, 228, 349, 189}, kProblem4, "Label36", "Label38", "Label39"),
+        ProblemWithClearingAnswerRow({4, 28, 345, 189}, kProblem1, "Label6", "Label7", "Label8"),
+        ProblemWithClearingAnswerRow({356, 28, 350, 189}, kProblem2, "Label13", "Label14", "Label15"),
+        ProblemWithClearingAnswerRow({4, 228, 346, 189}, kProblem3, "Label24", "Label25", "Label26"),
+        ProblemWithClearingAnswerRow({356, 228, 349, 189}, kProblem4, "Label36", "Label38", "Label39"),
     }},
     .again_button = {171, 421, 113, 33},
     .exit_button = {403, 421, 97, 33},

@@ -143,16 +143,6 @@ const SheetData kSheet{
     .draw = &DrawGrade3CompositeProblem,
 };
 
-// A multiple of `factor`: a uniform 0..n-1 times the factor, drawn again while the product is `floor`
-// or less. The condition is tested on the product, as stored, not on the random factor.
-std::int32_t DrawMultipleAbove(int n, std::int32_t factor, int floor) {
-  std::int32_t value = Draw(n) * factor;
-  while (value <= floor) {
-    value = Draw(n) * factor;
-  }
-  return value;
-}
-
 // Problems 1 and 2 after their C: B = (0..b_bound-1) x C, then A = (0..14) x C, both above 0. The answer is
 // (A + B) / C in real arithmetic; as A and B are multiples of C, the quotient is whole.
 ProblemNumbers SharedOut(std::int32_t per_group, int b_bound) {

@@ -17,4 +17,14 @@ inline std::int32_t DrawAbove(int n, int floor) {
   return value;
 }
 
+// A multiple of `factor`: a uniform 0..n-1 times the factor, drawn again while the product is `floor`
+// or less. The condition is tested on the product, as stored, not on the random factor.
+inline std::int32_t DrawMultipleAbove(int n, std::int32_t factor, int floor) {
+  std::int32_t value = Draw(n) * factor;
+  while (value <= floor) {
+    value = Draw(n) * factor;
+  }
+  return value;
+}
+
 }  // namespace cifrolad

@@ -1,5 +1,6 @@
 #include "sheets/unit_reduction_sheet.h"
 
+#include "sheets/answer_row.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -82,21 +83,6 @@ const Piece kProblem4[] = {
     {.line = 3, .kind = Slot, .name = "Label35", .at = {261, 60}, .text = "2"},
 };
 
-// The four answer rows stand at the same place in every panel.
-ProblemSpec Problem(QRect panel, std::span<const Piece> text, const char* prompt, const char* correct,
-                    const char* wrong) {
-  return {.panel = panel,
-          .text = text,
-          .prompt = prompt,
-          .prompt_at = {9, 122},
-          .box = {89, 114, 121, 32},
-          .correct = correct,
-          .correct_at = {9, 151},
-          .wrong = wrong,
-          .wrong_at = {161, 151},
-          .on_wrong = WrongAnswer::Clear};
-}
-
 const SheetData kSheet{
     .window = {.name = "Form13", .caption = "4 класс. Задачи на приведение к единице", .size = {722, 492}},
     .command = "N12",
@@ -104,10 +90,10 @@ const SheetData kSheet{
     .instruction = "Label37",
     .instruction_at = {8, 3},
     .problems = {{
-        Problem({4, 28, 345, 181}, kProblem1, "Label6", "Label7", "Label8"),
-        Problem({355, 27, 334, 182}, kProblem2, "Label13", "Label14", "Label15"),
-        Problem({4, 220, 346, 189}, kProblem3, "Label24", "Label25", "Label26"),
-        Problem({356, 220, 333, 189}, kProblem4, "Label36", "Label38", "Label39"),
+        ProblemWithClearingAnswerRow({4, 28, 345, 181}, kProblem1, "Label6", "Label7", "Label8"),
+        ProblemWithClearingAnswerRow({355, 27, 334, 182}, kProblem2, "Label13", "Label14", "Label15"),
+        ProblemWithClearingAnswerRow({4, 220, 346, 189}, kProblem3, "Label24", "Label25", "Label26"),
+        ProblemWithClearingAnswerRow({356, 220, 333, 189}, kProblem4, "Label36", "Label38", "Label39"),
     }},
     .again_button = {171, 421, 113, 33},
     .exit_button = {403, 421, 97, 33},

@@ -1,0 +1,27 @@
+// The answer row the grade 4 sheets place alike in every panel: "Ответ:", the answer box, and the two
+// verdicts below them; a wrong answer empties the box.
+#pragma once
+
+#include "sheets/sheet_data.h"
+
+#include <QRect>
+
+#include <span>
+
+namespace cifrolad {
+
+inline ProblemSpec ProblemWithClearingAnswerRow(QRect panel, std::span<const Piece> text, const char* prompt,
+                                                const char* correct, const char* wrong) {
+  return {.panel = panel,
+          .text = text,
+          .prompt = prompt,
+          .prompt_at = {9, 122},
+          .box = {89, 114, 121, 32},
+          .correct = correct,
+          .correct_at = {9, 151},
+          .wrong = wrong,
+          .wrong_at = {161, 151},
+          .on_wrong = WrongAnswer::Clear};
+}
+
+}  // namespace cifrolad
