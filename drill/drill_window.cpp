@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
+#include "drill/clip_player.h"
 #include "drill/drill_logic.h"
 
 #include <QEvent>
@@ -12,7 +13,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRect>
 #include <QScopedValueRollback>
+#include <QSize>
+#include <QString>
 #include <QTimer>
 
 #include <optional>
@@ -58,6 +62,9 @@ const ControlSpec kControls[] = {
      .style = kBold | kItalic},
 };
 
+// The clip player lies over the answer box. It has this size until a clip gives it the size of its frames.
+constexpr QRect kAn1Rect(288, 72, 137, 116);
+
 constexpr int kClockIntervalMs = 1000;
 
 const char kNotANumber[] = "Введите число";
@@ -75,6 +82,12 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
   connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
           &DrillWindow::BitBtn1Click);
 
+  an1_ = new ClipPlayer(this);
+  an1_->setObjectName(QStringLiteral("An1"));
+  an1_->setGeometry(kAn1Rect);
+  an1_->installEventFilter(this);
+  connect(an1_, &ClipPlayer::Stopped, this, &DrillWindow::An1Stop);
+
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(kClockIntervalMs);
@@ -91,13 +104,22 @@ void DrillWindow::FormActivate() {
 }
 
 void DrillWindow::FormClose() {
-  timer1_->stop();
+  {
+    const QScopedValueRollback closing(closing_, true);
+    StopClockAndClip();
+  }
   pupil_name_window_.ShowAgain();
 }
 
 bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
-  return watched == edit1_ && event->type() == QEvent::KeyPress &&
-         Edit1KeyPress(*static_cast<QKeyEvent*>(event));
+  if (event->type() != QEvent::KeyPress) {
+    return false;
+  }
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if (watched == edit1_) {
+    return Edit1KeyPress(key);
+  }
+  return watched == an1_ && An1KeyPress(key);
 }
 
 bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
@@ -116,6 +138,11 @@ bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
 }
 
 void DrillWindow::AnswerEntered() {
+  // Enter during the clip only stops it; An1Stop brings the box back empty, and nothing is evaluated.
+  if (an1_->IsPlaying()) {
+    an1_->Stop();
+    return;
+  }
   const QChar separator = DecimalSeparator();
   switch (SubmitAnswer(state_, edit1_->text(), separator)) {
     case AnswerOutcome::NotANumber: {
@@ -141,13 +168,54 @@ void DrillWindow::AnswerEntered() {
 }
 
 void DrillWindow::PlayClipAfterWrongAnswer() {
-  edit1_->show();
   edit1_->clear();
+  // Looked up at every wrong answer: the file may come or go while the program runs.
+  const QString clip = ClipPlayer::FindClip();
+  if (!clip.isEmpty()) {
+    // The window itself holds the focus while the box is hidden, so it does not pass on to "Закончить".
+    setFocus(Qt::OtherFocusReason);
+    edit1_->hide();
+    // The player may grow to the size of the clip's frames, but never beyond the window.
+    const QSize room = QSize(width() - an1_->x(), height() - an1_->y()).expandedTo(QSize(0, 0));
+    if (an1_->Start(clip, room)) {
+      FocusControl(an1_);
+      return;
+    }
+  }
+  // No clip, or a file that cannot be played: the box is back at once, without a word about the file.
+  edit1_->show();
   FocusControl(edit1_);
 }
 
-void DrillWindow::BitBtn1Click() {
+bool DrillWindow::An1KeyPress(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+    AnswerEntered();
+    return true;
+  }
+  // Tab still moves on to "Закончить", as it would from the box.
+  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+    return false;
+  }
+  return !event.text().isEmpty();
+}
+
+void DrillWindow::An1Stop() {
+  an1_->hide();
+  edit1_->show();
+  edit1_->clear();
+  // A clip stopped by the closing window leaves the focus alone: that window is on its way out.
+  if (!closing_) {
+    FocusControl(edit1_);
+  }
+}
+
+void DrillWindow::StopClockAndClip() {
   timer1_->stop();
+  an1_->Stop();
+}
+
+void DrillWindow::BitBtn1Click() {
+  StopClockAndClip();
   FinishDrill(state_);
   ShowResultAndClose();
 }
@@ -162,7 +230,7 @@ void DrillWindow::Timer1Timer() {
     FitLabel(label3_);
     return;
   }
-  timer1_->stop();
+  StopClockAndClip();
   // Stacking "Время истекло" and the result over an open "Введите число" would leave that box behind
   // over the pupil-name window; the end of the time waits until the pupil has closed it.
   if (message_open_) {
@@ -183,9 +251,12 @@ void DrillWindow::ShowResultAndClose() {
   CloseWithResult(kCancel);
 }
 
+// The clip is stopped first (An1Stop brings the box back), so the box and the player never show together.
 void DrillWindow::FormClick() {
+  an1_->Stop();
   edit1_->clear();
   edit1_->show();
+  an1_->hide();
 }
 
 void DrillWindow::FormKeyPress() {

@@ -1,38 +1,57 @@
 // The drill's four windows driven as a pupil drives them: from the menu through the settings, the name,
 // the drill and the result, and back. The whole program is built in-process; the clock is ticked by
 // calling its handler instead of waiting.
+//
+// Every test runs in a fresh, empty working directory, where the clip "bart.avi" is looked for; the clip
+// tests make their clips there.
 #include "common/number_text.h"
 #include "common/radio_group.h"
+#include "drill/clip_player.h"
 #include "drill/drill_logic.h"
 #include "drill/drill_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/support/clip_maker.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/modal_answer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QScopeGuard>
+#include <QSize>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace cifrolad {
 namespace {
 
+using test::Colours;
 using test::Controls;
 using test::FindWindow;
 using test::LayoutProblems;
 using test::MessageBoxAnswerer;
+using test::Near;
 using test::OnModal;
+using test::WriteClip;
 
 constexpr QChar kSeparator = u',';
 
@@ -115,6 +134,68 @@ class Intercept : public QObject {
   int count_ = 0;
 };
 
+// A wrong answer to the example on show, typed into the box and entered.
+void AnswerWrong(QLineEdit* box, const DrillState& state) {
+  Type(box, RealToText(state.ExpectedResult + 1, kSeparator));
+  Enter(box);
+}
+
+// Watches the drill window's clip player: the frames it shows (with the colour in their middle), its
+// stops, and whether the answer box was ever on show beside it.
+class ClipWatch {
+ public:
+  explicit ClipWatch(const QWidget& form4)
+      : an1_(Get<ClipPlayer>(form4, "An1")), edit1_(Get<QLineEdit>(form4, "Edit1")) {
+    QObject::connect(an1_, &ClipPlayer::FrameShown, &receiver_, [this](int index) {
+      const QImage& frame = an1_->CurrentFrame();
+      frames << index;
+      colours << (frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
+      Check();
+    });
+    QObject::connect(an1_, &ClipPlayer::Stopped, &receiver_, [this] {
+      ++stops;
+      Check();
+    });
+  }
+  // Called at every moment the test looks, besides every frame and stop.
+  void Check() { box_beside_player = box_beside_player || (an1_->isVisible() && edit1_->isVisible()); }
+
+  QList<int> frames;
+  QList<QColor> colours;
+  int stops = 0;
+  bool box_beside_player = false;
+
+ private:
+  ClipPlayer* an1_;
+  QLineEdit* edit1_;
+  QObject receiver_;
+};
+
+QList<int> Range(int count) {
+  QList<int> indices;
+  for (int i = 0; i < count; ++i) {
+    indices << i;
+  }
+  return indices;
+}
+
+bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
+  return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A clip long enough never to end by itself while a test looks at it.
+bool WriteLongClip(const QString& path, QSize size = QSize(137, 116)) {
+  return WriteClip(path, size, Colours(20), 2);
+}
+
+// Somewhere on the drill window's background, away from its controls and labels.
+constexpr QPoint kBackground(20, 150);
+
 }  // namespace
 
 class TestDrillWindows : public QObject {
@@ -123,6 +204,8 @@ class TestDrillWindows : public QObject {
  private slots:
   void initTestCase();
   void cleanupTestCase();
+  void init();
+  void cleanup();
   void settingsResetOnEveryOpening_data();
   void settingsResetOnEveryOpening();
   void operationChoice_data();
@@ -145,6 +228,18 @@ class TestDrillWindows : public QObject {
   void result_data();
   void result();
   void fullRun();
+  void wrongAnswerPlaysClip_data();
+  void wrongAnswerPlaysClip();
+  void stoppingTheClip_data();
+  void stoppingTheClip();
+  void backgroundOutsideClip_data();
+  void backgroundOutsideClip();
+  void noPlayableClip_data();
+  void noPlayableClip();
+  void drillEndsDuringClip_data();
+  void drillEndsDuringClip();
+  void hugeFramesFitTheWindow_data();
+  void hugeFramesFitTheWindow();
 
  private:
   DrillState& State() { return program_->State(); }
@@ -156,6 +251,8 @@ class TestDrillWindows : public QObject {
                std::function<void(QWidget&)> steps);
 
   std::unique_ptr<Program> program_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString previous_folder_;
 };
 
 void TestDrillWindows::initTestCase() {
@@ -164,6 +261,22 @@ void TestDrillWindows::initTestCase() {
 
 void TestDrillWindows::cleanupTestCase() {
   program_.reset();
+}
+
+void TestDrillWindows::init() {
+  previous_folder_ = QDir::currentPath();
+  folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder_->isValid());
+  QVERIFY(QDir::setCurrent(folder_->path()));
+}
+
+void TestDrillWindows::cleanup() {
+  QDir::setCurrent(previous_folder_);
+  if (folder_) {
+    // An unreadable leftover must not keep the folder from being removed.
+    QFile::setPermissions(folder_->filePath("bart.avi"), QFile::ReadOwner | QFile::WriteOwner);
+  }
+  folder_.reset();
 }
 
 void TestDrillWindows::InSettings(std::function<void(QWidget&)> steps) {
@@ -789,8 +902,8 @@ void TestDrillWindows::result() {
 // with an empty box, a second drill with the same settings, "Отмена" back to reset settings.
 void TestDrillWindows::fullRun() {
   MessageBoxAnswerer answerer;
-  const auto expect_sound_layout = [](const QWidget& window) {
-    const QStringList problems = LayoutProblems(&window, Controls::All);
+  const auto expect_sound_layout = [](const QWidget& window, Controls which = Controls::All) {
+    const QStringList problems = LayoutProblems(&window, which);
     QVERIFY2(problems.isEmpty(), qPrintable(window.objectName() + u'\n' + problems.join(u'\n')));
   };
   const QString long_name = QStringLiteral(" Анастасия-Мария");
@@ -818,7 +931,9 @@ void TestDrillWindows::fullRun() {
         static_cast<DrillWindow&>(form4).Timer1Timer();
         last_clock = Text(form4, "Label3");
         QCOMPARE(last_clock, QStringLiteral("00:00:01"));
-        expect_sound_layout(form4);
+        // The clip player lies over the answer box, and the two are never shown together
+        // (wrongAnswerPlaysClip); the controls on show do not overlap.
+        expect_sound_layout(form4, Controls::Visible);
         Within("Form5", [&](QWidget& form5) {
           QVERIFY(form4.isVisible());
           QCOMPARE(Text(form5, "Label8"), long_name);
@@ -867,6 +982,369 @@ void TestDrillWindows::fullRun() {
   QCOMPARE(runs, 2);
   QVERIFY(answerer.Texts().isEmpty());
   QVERIFY(program_->Main().isVisible());
+}
+
+void TestDrillWindows::wrongAnswerPlaysClip_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("frames");
+  QTest::newRow("bart.avi, the size the window was laid out for") << "bart.avi" << QSize(137, 116) << 5;
+  QTest::newRow("upper-case BART.AVI") << "BART.AVI" << QSize(96, 72) << 4;
+  QTest::newRow("Bart.Avi, smaller than the box") << "Bart.Avi" << QSize(64, 48) << 3;
+  QTest::newRow("a single frame") << "bart.avi" << QSize(137, 116) << 1;
+}
+
+// A wrong answer plays the clip in place of the box, every frame once, while the clock runs on; at its end
+// the box is back, empty and focused, with the same example.
+void TestDrillWindows::wrongAnswerPlaysClip() {
+  QFETCH(QString, file);
+  QFETCH(QSize, size);
+  QFETCH(int, frames);
+  QVERIFY(WriteClip(file, size, Colours(frames)));
+  MessageBoxAnswerer answerer;
+  bool played = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto& drill = static_cast<DrillWindow&>(form4);
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            QVERIFY(an1->isHidden());
+            QCOMPARE(an1->pos(), QPoint(288, 72));
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+
+            AnswerWrong(edit1, State());
+            played = true;
+            QCOMPARE(State().ErrorCount, 1);
+            QCOMPARE(State().SolvedCount, 0);
+            QCOMPARE(Text(form4, "Label1"), example);
+            // In place of the box; the player holds the focus for it.
+            QVERIFY(an1->IsPlaying());
+            QVERIFY(an1->isVisible());
+            QVERIFY(edit1->isHidden());
+            QCOMPARE(edit1->text(), QString());
+            QCOMPARE(an1->geometry(), QRect(QPoint(288, 72), size));
+            QCOMPARE(QApplication::focusWidget(), an1);
+            // The clock keeps running under the clip.
+            QVERIFY(Get<QTimer>(form4, "Timer1")->isActive());
+            drill.Timer1Timer();
+            QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:01"));
+            watch.Check();
+
+            QTRY_COMPARE(watch.stops, 1);
+            QCOMPARE(watch.frames, Range(frames));
+            QVERIFY(SameColours(watch.colours, Colours(frames)));
+            QVERIFY(!watch.box_beside_player);
+            QVERIFY(an1->isHidden());
+            QVERIFY(edit1->isVisible());
+            QCOMPARE(edit1->text(), QString());
+            QTRY_VERIFY(edit1->hasFocus());
+            QCOMPARE(State().ErrorCount, 1);
+            QCOMPARE(State().SolvedCount, 0);
+            QCOMPARE(Text(form4, "Label1"), example);
+
+            // The box works as before: a right answer brings the next example and plays nothing.
+            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+            Enter(edit1);
+            QCOMPARE(State().SolvedCount, 1);
+            QVERIFY(!an1->IsPlaying());
+            QCOMPARE(watch.stops, 1);
+            QCOMPARE(watch.frames.size(), frames);
+          });
+  QVERIFY(played);
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::stoppingTheClip_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("stops");
+  QTest::newRow("Enter") << "Enter" << true;
+  QTest::newRow("digits, then Enter") << "digits" << true;
+  QTest::newRow("a click on the window's background") << "background" << true;
+  QTest::newRow("a key while the window itself holds the focus") << "window key" << true;
+  QTest::newRow("a click on the player") << "player" << false;
+}
+
+// Enter, a click on the background or a key the window itself receives stops the clip once, and nothing
+// typed meanwhile is evaluated; a click on the player itself is no click on the background.
+void TestDrillWindows::stoppingTheClip() {
+  QFETCH(QString, how);
+  QFETCH(bool, stops);
+  QVERIFY(WriteLongClip("bart.avi"));
+  MessageBoxAnswerer answerer;
+  bool stopped = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+            AnswerWrong(edit1, State());
+            QVERIFY(an1->IsPlaying());
+            QCOMPARE(QApplication::focusWidget(), an1);
+
+            if (how == QLatin1String("Enter")) {
+              Enter(an1);
+            } else if (how == QLatin1String("digits")) {
+              Type(an1, RealToText(State().ExpectedResult, kSeparator));
+              QVERIFY(an1->IsPlaying());
+              QCOMPARE(edit1->text(), QString());
+              Enter(an1);
+            } else if (how == QLatin1String("background")) {
+              QCOMPARE(form4.childAt(kBackground), nullptr);
+              QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
+            } else if (how == QLatin1String("window key")) {
+              form4.setFocus();
+              QCOMPARE(form4.focusWidget(), &form4);
+              QTest::keyClick(&form4, Qt::Key_7);
+            } else {
+              QTest::mouseClick(an1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            }
+            watch.Check();
+            QVERIFY(!watch.box_beside_player);
+            QCOMPARE(State().ErrorCount, 1);
+            QCOMPARE(State().SolvedCount, 0);
+            QCOMPARE(Text(form4, "Label1"), example);
+            if (!stops) {
+              QVERIFY(an1->IsPlaying());
+              QVERIFY(an1->isVisible());
+              QCOMPARE(watch.stops, 0);
+              Enter(an1);
+            }
+            stopped = true;
+            QCOMPARE(watch.stops, 1);
+            QVERIFY(!an1->IsPlaying());
+            QVERIFY(an1->isHidden());
+            QVERIFY(edit1->isVisible());
+            QCOMPARE(edit1->text(), QString());
+            QTRY_VERIFY(edit1->hasFocus());
+            QCOMPARE(State().ErrorCount, 1);
+            QCOMPARE(watch.stops, 1);
+          });
+  QVERIFY(stopped);
+  // An empty box evaluated would have said "Введите число".
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::backgroundOutsideClip_data() {
+  QTest::addColumn<bool>("by_key");
+  QTest::newRow("a click on the window's background") << false;
+  QTest::newRow("a key while the window itself holds the focus") << true;
+}
+
+// Outside a clip a click on the background (or a key the window itself receives) empties the box and
+// plays nothing, even with the clip at hand.
+void TestDrillWindows::backgroundOutsideClip() {
+  QFETCH(bool, by_key);
+  QVERIFY(WriteLongClip("bart.avi"));
+  bool done = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            Type(edit1, QStringLiteral("12"));
+            QCOMPARE(edit1->text(), QStringLiteral("12"));
+            if (by_key) {
+              form4.setFocus();
+              QTest::keyClick(&form4, Qt::Key_5);
+            } else {
+              QCOMPARE(form4.childAt(kBackground), nullptr);
+              QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
+            }
+            done = true;
+            QCOMPARE(edit1->text(), QString());
+            QVERIFY(edit1->isVisible());
+            QVERIFY(an1->isHidden());
+            QVERIFY(!an1->IsPlaying());
+            QCOMPARE(State().ErrorCount, 0);
+            QCOMPARE(State().SolvedCount, 0);
+          });
+  QVERIFY(done);
+}
+
+void TestDrillWindows::noPlayableClip_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("no file") << "missing";
+  QTest::newRow("empty file") << "empty";
+  QTest::newRow("truncated to the start of its header") << "truncated";
+  QTest::newRow("text") << "text";
+  QTest::newRow("a folder named bart.avi") << "folder";
+  QTest::newRow("an AVI without frames") << "no frames";
+  QTest::newRow("unreadable") << "unreadable";
+}
+
+// With no clip, or a "bart.avi" that cannot be played, a wrong answer is counted and the box is back at
+// once, empty and focused, with no message. A clip put in place later plays at the next wrong answer.
+void TestDrillWindows::noPlayableClip() {
+  QFETCH(QString, kind);
+  const QString path = QDir::current().absoluteFilePath("bart.avi");
+  if (kind == QLatin1String("empty")) {
+    QVERIFY(WriteBytes(path, QByteArray()));
+  } else if (kind == QLatin1String("truncated")) {
+    QVERIFY(WriteClip(path, QSize(96, 72), Colours(5)));
+    QVERIFY(QFile::resize(path, 100));
+  } else if (kind == QLatin1String("text")) {
+    QVERIFY(WriteBytes(path, "Это не видео, а просто текст.\nRIFF AVI LIST movi\n"));
+  } else if (kind == QLatin1String("folder")) {
+    QVERIFY(QDir().mkdir(path));
+  } else if (kind == QLatin1String("no frames")) {
+    QVERIFY(WriteClip(path, QSize(96, 72), {}));
+  } else if (kind == QLatin1String("unreadable")) {
+    QVERIFY(WriteClip(path, QSize(96, 72), Colours(5)));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly)) {
+      QSKIP("Permissions do not keep this user from reading the file (running as root)");
+    }
+  }
+  MessageBoxAnswerer answerer;
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+            for (int errors = 1; errors <= 2; ++errors) {
+              AnswerWrong(edit1, State());
+              QCOMPARE(State().ErrorCount, errors);
+              QCOMPARE(Text(form4, "Label1"), example);
+              QVERIFY(!an1->IsPlaying());
+              QVERIFY(an1->isHidden());
+              QVERIFY(edit1->isVisible());
+              QCOMPARE(edit1->text(), QString());
+              QTRY_VERIFY(edit1->hasFocus());
+            }
+            QVERIFY(watch.frames.isEmpty());
+            QCOMPARE(watch.stops, 0);
+            answered = true;
+
+            // The file is looked up anew at every wrong answer.
+            if (kind == QLatin1String("folder")) {
+              QVERIFY(QDir().rmdir(path));
+            } else if (kind != QLatin1String("missing")) {
+              QVERIFY(QFile::remove(path));
+            }
+            QVERIFY(WriteLongClip("BART.AVI"));
+            AnswerWrong(edit1, State());
+            QVERIFY(an1->IsPlaying());
+            Enter(an1);
+            QCOMPARE(watch.stops, 1);
+            QCOMPARE(State().ErrorCount, 3);
+            QTRY_VERIFY(edit1->hasFocus());
+          });
+  QVERIFY(answered);
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::drillEndsDuringClip_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("the close button") << "close";
+  QTest::newRow("Закончить") << "finish";
+  QTest::newRow("time up") << "time up";
+}
+
+// However the drill ends while the clip plays, the clip is stopped once before anything else opens;
+// closed by its close button, the window's stop handling gives the focus to nothing in it.
+void TestDrillWindows::drillEndsDuringClip() {
+  QFETCH(QString, how);
+  QVERIFY(WriteLongClip("bart.avi"));
+  MessageBoxAnswerer answerer;
+  bool ended = false;
+  bool result_shown = false;
+  bool focus_after_close = false;
+  const auto settings = [&](QWidget& form1) {
+    if (how == QLatin1String("time up")) {
+      ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+      Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000005"));
+    }
+  };
+  ClipPlayer* an1 = nullptr;
+  std::unique_ptr<ClipWatch> watch;
+  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
+    auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+    an1 = Get<ClipPlayer>(form4, "An1");
+    QTRY_VERIFY(edit1->hasFocus());
+    watch = std::make_unique<ClipWatch>(form4);
+    AnswerWrong(edit1, State());
+    QVERIFY(an1->IsPlaying());
+    if (how != QLatin1String("close")) {
+      Within("Form5", [&](QWidget& form5) {
+        result_shown = true;
+        QVERIFY(!an1->IsPlaying());
+        QVERIFY(an1->isHidden());
+        QCOMPARE(watch->stops, 1);
+        Click(form5, "BitBtn1");
+      });
+    }
+    ended = true;
+    if (how == QLatin1String("close")) {
+      // Watched only while the window closes.
+      QObject receiver;
+      QObject::connect(qApp, &QApplication::focusChanged, &receiver, [&](QWidget*, QWidget* now) {
+        focus_after_close = focus_after_close || now == edit1;
+      });
+      form4.close();
+    } else if (how == QLatin1String("finish")) {
+      Click(form4, "BitBtn1");
+    } else {
+      for (int tick = 0; tick < 5 && form4.isVisible(); ++tick) {
+        static_cast<DrillWindow&>(form4).Timer1Timer();
+      }
+    }
+    QVERIFY(!form4.isVisible());
+  });
+  QVERIFY(ended);
+  QCOMPARE(result_shown, how != QLatin1String("close"));
+  QVERIFY(!focus_after_close);
+  QVERIFY(!an1->IsPlaying());
+  QVERIFY(an1->isHidden());
+  QCOMPARE(watch->stops, 1);
+  QCOMPARE(answerer.Texts(),
+           how == QLatin1String("time up") ? QStringList{QStringLiteral("Время истекло")} : QStringList{});
+}
+
+void TestDrillWindows::hugeFramesFitTheWindow_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("huge") << QSize(2000, 1500);
+  QTest::newRow("very wide") << QSize(1600, 200);
+  QTest::newRow("very tall") << QSize(120, 900);
+}
+
+// Frames larger than the room right of and below the player's corner are scaled down to fit the window.
+void TestDrillWindows::hugeFramesFitTheWindow() {
+  QFETCH(QSize, size);
+  QVERIFY(WriteClip("bart.avi", size, Colours(20), 2));
+  bool played = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            AnswerWrong(edit1, State());
+            QVERIFY(an1->IsPlaying());
+            played = true;
+            const QRect shown = an1->geometry();
+            const QString where = QStringLiteral("%1, %2, %3 x %4 in %5 x %6")
+                                      .arg(shown.x())
+                                      .arg(shown.y())
+                                      .arg(shown.width())
+                                      .arg(shown.height())
+                                      .arg(form4.width())
+                                      .arg(form4.height());
+            QCOMPARE(shown.topLeft(), QPoint(288, 72));
+            QVERIFY2(form4.rect().contains(shown), qPrintable(where));
+            // Scaled to fit, not further: one side reaches the window's edge.
+            QVERIFY2(shown.right() == form4.rect().right() || shown.bottom() == form4.rect().bottom(),
+                     qPrintable(where));
+            Enter(an1);
+            QVERIFY(!an1->IsPlaying());
+          });
+  QVERIFY(played);
 }
 
 }  // namespace cifrolad
