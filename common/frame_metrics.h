@@ -12,11 +12,11 @@ namespace cifrolad {
 inline constexpr int kFrameBorder = 4;
 inline constexpr int kTitleBarHeight = 19;
 
-inline QSize ClientSize(const WindowSpec& spec) {
-  if (spec.frame != Frame::Resizable) {
-    return spec.size;
+inline QSize ClientSize(const WindowSpec& window) {
+  if (window.frame != Frame::Resizable) {
+    return window.size;
   }
-  return spec.size - QSize(2 * kFrameBorder, 2 * kFrameBorder + kTitleBarHeight);
+  return window.size - QSize(2 * kFrameBorder, 2 * kFrameBorder + kTitleBarHeight);
 }
 
 // Every frame kind has the same border and title bar, so the outer size follows from the client size.

@@ -21,7 +21,7 @@ namespace cifrolad {
 namespace {
 
 // The table's own geometry, kept on each control so later layout passes can start again from it.
-constexpr char kSpecRect[] = "specRect";
+constexpr char kTableRect[] = "tableRect";
 // Space kept between two pieces of one line when the first has grown into the second.
 constexpr int kPieceGap = 3;
 
@@ -43,12 +43,12 @@ QFrame* MakePanel(bool bordered, QWidget* parent) {
   return panel;
 }
 
-QWidget* MakeControl(Window& window, const ControlSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.text);
-  switch (spec.kind) {
+QWidget* MakeControl(Window& window, const ControlSpec& control, QWidget* parent) {
+  const QString text = QString::fromUtf8(control.text);
+  switch (control.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
-      label->setWordWrap(spec.word_wrap);
+      label->setWordWrap(control.word_wrap);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return label;
     }
@@ -56,24 +56,24 @@ QWidget* MakeControl(Window& window, const ControlSpec& spec, QWidget* parent) {
       return new QLineEdit(text, parent);
     case ControlKind::MaskedEdit: {
       auto* edit = new QLineEdit(parent);
-      edit->setInputMask(QString::fromUtf8(spec.mask));
+      edit->setInputMask(QString::fromUtf8(control.mask));
       edit->setText(text);
       return edit;
     }
     case ControlKind::RadioGroup:
-      return new RadioGroup(text, spec.items, parent);
+      return new RadioGroup(text, control.items, parent);
     case ControlKind::CheckBox:
       return new QCheckBox(text, parent);
     case ControlKind::Button: {
       auto* button = new QPushButton(text, parent);
-      if (spec.picture != nullptr) {
-        button->setIcon(QIcon(QString::fromUtf8(spec.picture)));
+      if (control.picture != nullptr) {
+        button->setIcon(QIcon(QString::fromUtf8(control.picture)));
         button->setIconSize(QSize(16, 16));
       }
       // Enter on a focused button clicks it, as Space does.
       button->setAutoDefault(true);
-      if (spec.modal_result != 0) {
-        const int result = spec.modal_result;
+      if (control.modal_result != 0) {
+        const int result = control.modal_result;
         QObject::connect(button, &QPushButton::clicked, &window,
                          [&window, result] { window.CloseWithResult(result); });
       }
@@ -81,42 +81,42 @@ QWidget* MakeControl(Window& window, const ControlSpec& spec, QWidget* parent) {
     }
     case ControlKind::Panel:
     case ControlKind::BorderedPanel:
-      return MakePanel(spec.kind == ControlKind::BorderedPanel, parent);
+      return MakePanel(control.kind == ControlKind::BorderedPanel, parent);
   }
   return nullptr;
 }
 
 }  // namespace
 
-void BuildWindow(Window& window, const WindowSpec& spec, std::span<const ControlSpec> controls) {
-  window.setObjectName(QString::fromUtf8(spec.name));
-  window.setWindowTitle(QString::fromUtf8(spec.caption));
-  window.setFont(UiFont(spec.font_px));
+void BuildWindow(Window& window, const WindowSpec& window_data, std::span<const ControlSpec> controls) {
+  window.setObjectName(QString::fromUtf8(window_data.name));
+  window.setWindowTitle(QString::fromUtf8(window_data.caption));
+  window.setFont(UiFont(window_data.font_px));
   QPalette palette = window.palette();
-  if (spec.background.isValid()) {
-    palette.setColor(QPalette::Window, spec.background);
+  if (window_data.background.isValid()) {
+    palette.setColor(QPalette::Window, window_data.background);
   } else {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   }
-  if (spec.font_colour.isValid()) {
-    palette.setColor(QPalette::WindowText, spec.font_colour);
+  if (window_data.font_colour.isValid()) {
+    palette.setColor(QPalette::WindowText, window_data.font_colour);
   }
   window.setPalette(palette);
   window.setAutoFillBackground(true);
 
-  const QSize client = ClientSize(spec);
-  if (spec.frame == Frame::Resizable) {
+  const QSize client = ClientSize(window_data);
+  if (window_data.frame == Frame::Resizable) {
     window.resize(client);
   } else {
     window.setFixedSize(client);
     Qt::WindowFlags flags =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (spec.frame == Frame::SingleFixed) {
+    if (window_data.frame == Frame::SingleFixed) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
     }
     window.setWindowFlags(flags);
   }
-  window.SetPlacement(spec.placement, spec.position);
+  window.SetPlacement(window_data.placement, window_data.position);
 
   std::map<std::string, QWidget*> panels;
   for (const ControlSpec& control : controls) {
@@ -127,11 +127,11 @@ void BuildWindow(Window& window, const WindowSpec& spec, std::span<const Control
     QWidget* widget = MakeControl(window, control, parent);
     widget->setObjectName(QString::fromUtf8(control.name));
     if (control.font_px != 0 || control.style != kRegular) {
-      widget->setFont(UiFont(control.font_px != 0 ? control.font_px : spec.font_px, control.style));
+      widget->setFont(UiFont(control.font_px != 0 ? control.font_px : window_data.font_px, control.style));
     }
     SetTextColour(widget, control.colour);
     widget->setGeometry(control.rect);
-    widget->setProperty(kSpecRect, control.rect);
+    widget->setProperty(kTableRect, control.rect);
     if (control.kind == ControlKind::Label) {
       FitLabel(widget);
     }
@@ -175,8 +175,8 @@ QMenuBar* BuildMenu(QWidget& window, std::span<const MenuSpec> items) {
 void FlowLine(std::span<QWidget* const> pieces) {
   int previous_right = -1;
   for (QWidget* piece : pieces) {
-    const QRect spec = piece->property(kSpecRect).toRect();
-    int left = spec.x();
+    const QRect table = piece->property(kTableRect).toRect();
+    int left = table.x();
     if (previous_right >= 0 && left < previous_right + kPieceGap) {
       left = previous_right + kPieceGap;
     }
@@ -190,13 +190,13 @@ void FitLabel(QWidget* widget) {
   if (label == nullptr) {
     return;
   }
-  const QRect spec = label->property(kSpecRect).toRect();
+  const QRect table = label->property(kTableRect).toRect();
   const QSize hint = label->sizeHint();
   if (label->wordWrap()) {
-    const int width = spec.width() > 0 ? spec.width() : hint.width();
-    label->resize(width, std::max(spec.height(), label->heightForWidth(width)));
+    const int width = table.width() > 0 ? table.width() : hint.width();
+    label->resize(width, std::max(table.height(), label->heightForWidth(width)));
   } else {
-    label->resize(std::max(spec.width(), hint.width()), std::max(spec.height(), hint.height()));
+    label->resize(std::max(table.width(), hint.width()), std::max(table.height(), hint.height()));
   }
 }
 

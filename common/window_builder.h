@@ -14,7 +14,7 @@ class Window;
 
 // Applies the window's caption, size, frame, placement, colour and font, and creates its controls in
 // table order, which is also their keyboard order.
-void BuildWindow(Window& window, const WindowSpec& spec, std::span<const ControlSpec> controls);
+void BuildWindow(Window& window, const WindowSpec& window_data, std::span<const ControlSpec> controls);
 
 // Creates a menu bar at the top of the window from a menu tree; submenus are QMenus and commands
 // QActions, each named by its entry's name.

@@ -136,19 +136,19 @@ ProblemSheet::ProblemSheet(const SheetData& data) : data_(data) {
 ProblemSheet::~ProblemSheet() = default;
 
 ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
-  const ProblemSpec& spec = data_.problems[problem];
+  const ProblemSpec& problem_data = data_.problems[problem];
   Problem found;
   found.panel = Named<QWidget>(*this, kPanels[problem]);
   found.box = Named<QLineEdit>(*found.panel, kBoxes[problem]);
-  found.correct = Named<QLabel>(*found.panel, spec.correct);
-  found.wrong = Named<QLabel>(*found.panel, spec.wrong);
+  found.correct = Named<QLabel>(*found.panel, problem_data.correct);
+  found.wrong = Named<QLabel>(*found.panel, problem_data.wrong);
   // Every control still stands where the table put it, so its top is the table's.
   const auto placed = [&found](const char* name) {
     auto* widget = Named<QWidget>(*found.panel, name);
     return Placed{widget, widget->y()};
   };
   int line = INT_MIN;
-  for (const Piece& piece : spec.text) {
+  for (const Piece& piece : problem_data.text) {
     if (found.rows.empty() || piece.line != line) {
       found.rows.emplace_back();
       line = piece.line;
@@ -160,14 +160,14 @@ ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
   }
   Q_ASSERT(found.slot_labels.size() <= kMaxSlots);
 
-  auto* prompt = Named<QLabel>(*found.panel, spec.prompt);
+  auto* prompt = Named<QLabel>(*found.panel, problem_data.prompt);
   // A screen reader names the box by its prompt.
   prompt->setBuddy(found.box);
-  found.rows.push_back({placed(spec.prompt), placed(kBoxes[problem])});
-  if (spec.unit.name != nullptr) {
-    found.rows.back().push_back(placed(spec.unit.name));
+  found.rows.push_back({placed(problem_data.prompt), placed(kBoxes[problem])});
+  if (problem_data.unit.name != nullptr) {
+    found.rows.back().push_back(placed(problem_data.unit.name));
   }
-  found.rows.push_back({placed(spec.correct), placed(spec.wrong)});
+  found.rows.push_back({placed(problem_data.correct), placed(problem_data.wrong)});
   return found;
 }
 

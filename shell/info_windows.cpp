@@ -45,9 +45,9 @@ const ControlSpec kAuthorControls[] = {
      .style = kUnderline},
 };
 
-std::unique_ptr<Window> MakeWindow(const WindowSpec& spec, std::span<const ControlSpec> controls) {
+std::unique_ptr<Window> MakeWindow(const WindowSpec& window_data, std::span<const ControlSpec> controls) {
   auto window = std::make_unique<Window>();
-  BuildWindow(*window, spec, controls);
+  BuildWindow(*window, window_data, controls);
   return window;
 }
 

@@ -44,9 +44,9 @@ QLabel* NamedLabel(const ProblemSheet& sheet, const char* name) {
 }
 
 Verdict Shown(const ProblemSheet& sheet, int problem) {
-  const ProblemSpec& spec = sheet.Data().problems[problem];
-  const bool correct = !NamedLabel(sheet, spec.correct)->isHidden();
-  const bool wrong = !NamedLabel(sheet, spec.wrong)->isHidden();
+  const ProblemSpec& problem_data = sheet.Data().problems[problem];
+  const bool correct = !NamedLabel(sheet, problem_data.correct)->isHidden();
+  const bool wrong = !NamedLabel(sheet, problem_data.wrong)->isHidden();
   if (correct && wrong) {
     return Verdict::Both;
   }
@@ -488,9 +488,9 @@ void SheetTest::layout() {
       const QStringList problems = LayoutProblems(&sheet, Controls::All);
       QVERIFY2(problems.isEmpty(), qPrintable(QString::fromLatin1(numbers) + ": " + problems.join("; ")));
       for (int i = 0; i < kProblemCount; ++i) {
-        const ProblemSpec& spec = sheet.Data().problems[i];
-        QCOMPARE(Box(sheet, i)->geometry(), spec.box);
-        for (const Piece& piece : spec.text) {
+        const ProblemSpec& problem_data = sheet.Data().problems[i];
+        QCOMPARE(Box(sheet, i)->geometry(), problem_data.box);
+        for (const Piece& piece : problem_data.text) {
           const QLabel* label = NamedLabel(sheet, piece.name);
           QVERIFY2(label->x() >= piece.at.x() && label->y() >= piece.at.y(), piece.name);
         }

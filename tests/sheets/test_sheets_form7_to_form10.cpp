@@ -465,7 +465,7 @@ void SheetsForm7ToForm10Test::shownNumbersAndAnswers() {
       QTest::mouseClick(again, Qt::LeftButton);
       for (int i = 0; i < kProblemCount; ++i) {
         const ProblemRule& problem = rule.problems[i];
-        const ProblemSpec& spec = sheet.Data().problems[i];
+        const ProblemSpec& problem_data = sheet.Data().problems[i];
         Shown shown;
         for (std::size_t s = 0; s < problem.slot_names.size(); ++s) {
           const QString text = Label(sheet, problem.slot_names[s])->text();
@@ -481,9 +481,11 @@ void SheetsForm7ToForm10Test::shownNumbersAndAnswers() {
         QVERIFY(answer >= problem.answer_range.low && answer <= problem.answer_range.high);
 
         Enter(Box(sheet, i), QString::number(answer + 1));
-        QVERIFY2(Visible(sheet, spec.wrong) && !Visible(sheet, spec.correct), qPrintable(RuleName(rule, i)));
+        QVERIFY2(Visible(sheet, problem_data.wrong) && !Visible(sheet, problem_data.correct),
+                 qPrintable(RuleName(rule, i)));
         Enter(Box(sheet, i), QString::number(answer));
-        QVERIFY2(Visible(sheet, spec.correct) && !Visible(sheet, spec.wrong), qPrintable(RuleName(rule, i)));
+        QVERIFY2(Visible(sheet, problem_data.correct) && !Visible(sheet, problem_data.wrong),
+                 qPrintable(RuleName(rule, i)));
       }
       if (QTest::currentTestFailed()) {
         return;
@@ -567,7 +569,7 @@ void SheetsForm7ToForm10Test::workedExamples() {
     for (std::size_t s = 0; s < shown.size(); ++s) {
       QCOMPARE(Label(window, rule.problems[problem].slot_names[s])->text(), QString::number(shown[s]));
     }
-    const ProblemSpec& spec = window.Data().problems[problem];
+    const ProblemSpec& problem_data = window.Data().problems[problem];
     QLineEdit* box = Box(window, problem);
     MessageBoxAnswerer answerer;
     // The pupil clicks into the box first, so a wrong answer that leaves its text keeps the focus there.
@@ -575,25 +577,25 @@ void SheetsForm7ToForm10Test::workedExamples() {
     Enter(box, typed);
     switch (outcome) {
       case Outcome::Right:
-        QVERIFY(Visible(window, spec.correct));
-        QVERIFY(!Visible(window, spec.wrong));
+        QVERIFY(Visible(window, problem_data.correct));
+        QVERIFY(!Visible(window, problem_data.wrong));
         QCOMPARE(box->text(), typed);
         QCOMPARE(Focused(window), problem + 1 < kProblemCount ? Box(window, problem + 1)->objectName()
                                                               : QStringLiteral("BitBtn1"));
         break;
       case Outcome::Wrong:
-        QVERIFY(Visible(window, spec.wrong));
-        QVERIFY(!Visible(window, spec.correct));
-        QCOMPARE(box->text(), spec.on_wrong == WrongAnswer::Clear ? QString() : typed);
+        QVERIFY(Visible(window, problem_data.wrong));
+        QVERIFY(!Visible(window, problem_data.correct));
+        QCOMPARE(box->text(), problem_data.on_wrong == WrongAnswer::Clear ? QString() : typed);
         QCOMPARE(Focused(window), box->objectName());
         // The red verdict stays while the pupil types the next try.
         QTest::keyClicks(box, QStringLiteral("1"));
-        QVERIFY(Visible(window, spec.wrong));
+        QVERIFY(Visible(window, problem_data.wrong));
         break;
       case Outcome::NotANumber:
         QCOMPARE(answerer.Texts(), QStringList{QStringLiteral("Введите число")});
-        QVERIFY(!Visible(window, spec.correct));
-        QVERIFY(!Visible(window, spec.wrong));
+        QVERIFY(!Visible(window, problem_data.correct));
+        QVERIFY(!Visible(window, problem_data.wrong));
         QCOMPARE(box->text(), QString());
         QCOMPARE(Focused(window), box->objectName());
         break;
