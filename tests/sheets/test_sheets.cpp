@@ -183,22 +183,11 @@ const SheetCase& SheetTest::Case() {
 
 void SheetTest::RunInSheet(const SheetCase& sheet_case, const std::function<void(ProblemSheet&)>& steps) {
   auto* command = program_->Main().findChild<QAction*>(QString::fromUtf8(sheet_case.command));
-  QVERIFY(command != nullptr);
-  QVERIFY(command->isEnabled());
-  bool ran = false;
-  OnModal(QString::fromUtf8(sheet_case.window), [&](QWidget* window) {
-    const auto close = qScopeGuard([window] {
-      if (window->isVisible()) {
-        window->close();
-      }
-    });
-    ran = true;
+  RunInModal(command, QString::fromUtf8(sheet_case.window), [&](QWidget* window) {
     auto* sheet = qobject_cast<ProblemSheet*>(window);
     QVERIFY(sheet != nullptr);
     steps(*sheet);
   });
-  command->trigger();
-  QVERIFY2(ran, "the menu command opened no sheet");
   QVERIFY(!FindWindow(QString::fromUtf8(sheet_case.window))->isVisible());
 }
 

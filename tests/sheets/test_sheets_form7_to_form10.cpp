@@ -347,21 +347,11 @@ const SheetRule& SheetsForm7ToForm10Test::Rule() {
 void SheetsForm7ToForm10Test::RunInSheet(const SheetRule& rule,
                                          const std::function<void(ProblemSheet&)>& steps) {
   auto* command = program_->Main().findChild<QAction*>(QString::fromUtf8(rule.command));
-  QVERIFY(command != nullptr);
-  bool ran = false;
-  OnModal(QString::fromUtf8(rule.window), [&](QWidget* window) {
-    const auto close = qScopeGuard([window] {
-      if (window->isVisible()) {
-        window->close();
-      }
-    });
-    ran = true;
+  RunInModal(command, QString::fromUtf8(rule.window), [&](QWidget* window) {
     auto* sheet = qobject_cast<ProblemSheet*>(window);
     QVERIFY(sheet != nullptr);
     steps(*sheet);
   });
-  command->trigger();
-  QVERIFY2(ran, "the menu command opened no sheet");
 }
 
 void SheetsForm7ToForm10Test::drawOrder_data() {

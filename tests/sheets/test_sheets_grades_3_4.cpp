@@ -408,21 +408,11 @@ void SheetsGrades34Test::RunInSheet(const QString& window, const std::function<v
   });
   QVERIFY(sheet_case != cases.end());
   auto* command = program_->Main().findChild<QAction*>(QString::fromLatin1(sheet_case->command));
-  QVERIFY(command != nullptr);
-  bool ran = false;
-  OnModal(window, [&](QWidget* opened) {
-    const auto close = qScopeGuard([opened] {
-      if (opened->isVisible()) {
-        opened->close();
-      }
-    });
-    ran = true;
+  RunInModal(command, window, [&](QWidget* opened) {
     auto* sheet = qobject_cast<ProblemSheet*>(opened);
     QVERIFY(sheet != nullptr);
     steps(*sheet);
   });
-  command->trigger();
-  QVERIFY2(ran, "the menu item opened no sheet");
 }
 
 void SheetsGrades34Test::drawOrder_data() {

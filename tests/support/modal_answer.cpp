@@ -1,9 +1,11 @@
 #include "tests/support/modal_answer.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -36,6 +38,23 @@ void OnModal(const QString& name, std::function<void(QWidget*)> act, int timeout
     }
   });
   timer->start(5);
+}
+
+void RunInModal(QAction* command, const QString& name, const std::function<void(QWidget*)>& steps) {
+  QVERIFY(command != nullptr);
+  QVERIFY(command->isEnabled());
+  bool ran = false;
+  OnModal(name, [&](QWidget* window) {
+    const auto close = qScopeGuard([window] {
+      if (window->isVisible()) {
+        window->close();
+      }
+    });
+    ran = true;
+    steps(window);
+  });
+  command->trigger();
+  QVERIFY2(ran, qPrintable(QStringLiteral("the command opened no window %1").arg(name)));
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer() : timer_(new QTimer(this)) {

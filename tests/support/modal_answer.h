@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QAction;
 class QTimer;
 
 namespace cifrolad::test {
@@ -18,6 +19,11 @@ namespace cifrolad::test {
 // loop). Fails the current test if that does not happen within the timeout, and then closes every open
 // window so the waiting modal loops end and the test reports instead of hanging.
 void OnModal(const QString& name, std::function<void(QWidget*)> act, int timeout_ms = 5000);
+
+// Triggers `command` (which opens the window `name` modally) and runs `steps` inside that window's modal
+// loop; the window is closed afterwards however the steps end. Fails the current test if the command
+// opened no such window.
+void RunInModal(QAction* command, const QString& name, const std::function<void(QWidget*)>& steps);
 
 // While it lives, answers every message box with OK and remembers the texts, in order.
 class MessageBoxAnswerer : public QObject {
