@@ -462,7 +462,7 @@ void SheetsGrades34Test::drawOrder_data() {
                              });
 }
 
-// The sheet draws exactly the Part's numbers in the Part's order, each by rejection (an offset added to a
+// The sheet draws exactly its numbers in their fixed order, each by rejection (an offset added to a
 // smaller draw would give other numbers from the same seed), and derives what it shows and expects.
 void SheetsGrades34Test::drawOrder() {
   QFETCH(QString, window);
@@ -597,7 +597,7 @@ void SheetsGrades34Test::workedExamples_data() {
                                             << "16";
 }
 
-// The Part's examples, answered in the real box. The numbers come from the sheet's own draw function (the
+// The worked examples, answered in the real box. The numbers come from the sheet's own draw function (the
 // first seed that draws the example), so the expected answer is the sheet's formula, not the test's.
 void SheetsGrades34Test::workedExamples() {
   QFETCH(QString, window);
@@ -678,8 +678,8 @@ void SheetsGrades34Test::windowData_data() {
       << grade4_buttons << grade4_prompts << grade4_boxes << grade4_corrects << grade4_wrongs;
 }
 
-// The window, its panels, buttons and answer rows stand where the Part puts them, and the verdict labels
-// it names are the ones the answers show.
+// The window, its panels, buttons and answer rows stand where the sheet's layout puts them, and the verdict
+// labels it names are the ones the answers show.
 void SheetsGrades34Test::windowData() {
   QFETCH(QString, window);
   QFETCH(QString, caption);
