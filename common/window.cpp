@@ -7,8 +7,25 @@
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 
 namespace cifrolad {
+namespace {
+
+// When a window of the stack closes, a window manager hands the focus to whichever window it likes,
+// often a blocked one below, and the pupil's keys would go nowhere. Once the closing window is gone,
+// the window now on top of the stack asks for the focus again.
+void ActivateTopWindowLater() {
+  QTimer::singleShot(0, qApp, [] {
+    QWidget* top = QApplication::activeModalWidget();
+    if (top != nullptr && top->isVisible() && !top->isActiveWindow()) {
+      top->raise();
+      top->activateWindow();
+    }
+  });
+}
+
+}  // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
@@ -91,6 +108,7 @@ void Window::closeEvent(QCloseEvent* event) {
   }
   FormClose();
   event->accept();
+  ActivateTopWindowLater();
   if (loop_ != nullptr) {
     loop_->exit(modal_result_);
   }

@@ -56,6 +56,7 @@ class TestShell : public QObject {
   void menuCommands_data();
   void menuCommands();
   void modalStack();
+  void closingActivatesWindowBelow();
   void messageBoxCaption();
   void aboutWindow();
   void authorWindowStaysInPlace();
@@ -241,6 +242,27 @@ void TestShell::modalStack() {
     QVERIFY(!window->IsModalOpen());
   }
   QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// The window below a closing one becomes the active window again, so the pupil's keys reach it whatever
+// the platform does with the focus when the upper window goes.
+void TestShell::closingActivatesWindowBelow() {
+  CountingWindow lower(QStringLiteral("Lower"));
+  CountingWindow upper(QStringLiteral("Upper"));
+  bool lower_active_again = false;
+  test::OnModal("Lower", [&](QWidget*) {
+    test::OnModal("Upper", [&](QWidget*) {
+      upper.activateWindow();
+      QTRY_VERIFY(upper.isActiveWindow());
+      upper.close();
+    });
+    upper.ShowModal();
+    lower_active_again = QTest::qWaitFor([&] { return lower.isActiveWindow(); });
+    lower.close();
+  });
+  lower.ShowModal();
+  QVERIFY(lower_active_again);
+  QCOMPARE(lower.activations, 1);
 }
 
 void TestShell::messageBoxCaption() {
