@@ -1,5 +1,5 @@
-// The answer row the grade 4 sheets place alike in every panel: "Ответ:", the answer box, and the two
-// verdicts below them; a wrong answer empties the box.
+// The answer row that the sheets which empty a wrong answer place alike in every panel: "Ответ:", the
+// answer box, and the two verdicts below them.
 #pragma once
 
 #include "sheets/sheet_data.h"

@@ -1,6 +1,7 @@
 #include "sheets/grade3_composite_sheet.h"
 
 #include "common/random.h"
+#include "sheets/answer_row.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -83,12 +84,6 @@ const Piece kProblem4[] = {
     {.line = 4, .kind = Text, .name = "Label32", .at = {8, 84}, .text = "рулоне?", .wrap_width = 100},
 };
 
-// The answer row stands at the same place in every panel.
-constexpr QPoint kPromptAt{9, 122};
-constexpr QRect kBox{89, 114, 121, 32};
-constexpr QPoint kCorrectAt{9, 151};
-constexpr QPoint kWrongAt{161, 151};
-
 const SheetData kSheet{
     .window = {.name = "Form10", .caption = "3 класс. Составные задачи", .size = {725, 492}},
     .command = "N9",
@@ -96,46 +91,10 @@ const SheetData kSheet{
     .instruction = "Label37",
     .instruction_at = {8, 3},
     .problems = {{
-        {.panel = {4, 28, 345, 189},
-         .text = kProblem1,
-         .prompt = "Label6",
-         .prompt_at = kPromptAt,
-         .box = kBox,
-         .correct = "Label7",
-         .correct_at = kCorrectAt,
-         .wrong = "Label8",
-         .wrong_at = kWrongAt,
-         .on_wrong = WrongAnswer::Clear},
-        {.panel = {355, 28, 357, 189},
-         .text = kProblem2,
-         .prompt = "Label14",
-         .prompt_at = kPromptAt,
-         .box = kBox,
-         .correct = "Label15",
-         .correct_at = kCorrectAt,
-         .wrong = "Label16",
-         .wrong_at = kWrongAt,
-         .on_wrong = WrongAnswer::Clear},
-        {.panel = {4, 220, 345, 189},
-         .text = kProblem3,
-         .prompt = "Label23",
-         .prompt_at = kPromptAt,
-         .box = kBox,
-         .correct = "Label24",
-         .correct_at = kCorrectAt,
-         .wrong = "Label25",
-         .wrong_at = kWrongAt,
-         .on_wrong = WrongAnswer::Clear},
-        {.panel = {356, 220, 357, 189},
-         .text = kProblem4,
-         .prompt = "Label35",
-         .prompt_at = kPromptAt,
-         .box = kBox,
-         .correct = "Label36",
-         .correct_at = kCorrectAt,
-         .wrong = "Label38",
-         .wrong_at = kWrongAt,
-         .on_wrong = WrongAnswer::Clear},
+        ProblemWithClearingAnswerRow({4, 28, 345, 189}, kProblem1, "Label6", "Label7", "Label8"),
+        ProblemWithClearingAnswerRow({355, 28, 357, 189}, kProblem2, "Label14", "Label15", "Label16"),
+        ProblemWithClearingAnswerRow({4, 220, 345, 189}, kProblem3, "Label23", "Label24", "Label25"),
+        ProblemWithClearingAnswerRow({356, 220, 357, 189}, kProblem4, "Label35", "Label36", "Label38"),
     }},
     .again_button = {171, 415, 113, 33},
     .exit_button = {403, 415, 97, 33},
