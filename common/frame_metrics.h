@@ -3,7 +3,7 @@
 // frames are given by their client size, so they need no conversion.
 #pragma once
 
-#include "common/control_spec.h"
+#include "common/window_data.h"
 
 #include <QSize>
 
@@ -12,7 +12,7 @@ namespace cifrolad {
 inline constexpr int kFrameBorder = 4;
 inline constexpr int kTitleBarHeight = 19;
 
-inline QSize ClientSize(const WindowSpec& window) {
+inline QSize ClientSize(const WindowData& window) {
   if (window.frame != Frame::Resizable) {
     return window.size;
   }

@@ -1,19 +1,36 @@
 #include "common/radio_group.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
+#include <QMargins>
 #include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cifrolad {
+namespace {
+
+constexpr int kItemIndent = 8;
+constexpr int kBottomMargin = 4;
+
+}  // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+  // The items share the space below the caption evenly, one per row, each centred in its row, and
+  // start the same distance inside the group's edges whatever frame the style draws.
+  auto* rows = new QVBoxLayout(this);
+  const QMargins frame = contentsMargins();
+  rows->setContentsMargins(std::max(0, kItemIndent - frame.left()), 0,
+                           std::max(0, kItemIndent - frame.right()),
+                           std::max(0, kBottomMargin - frame.bottom()));
+  rows->setSpacing(0);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
     buttons_->addButton(button, i);
+    rows->addWidget(button, 1, Qt::AlignVCenter);
   }
   connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::ItemClicked);
-  LayOutItems();
 }
 
 int RadioGroup::ItemIndex() const {
@@ -39,27 +56,6 @@ QRadioButton* RadioGroup::Item(int index) const {
 
 int RadioGroup::ItemCount() const {
   return static_cast<int>(buttons_->buttons().size());
-}
-
-void RadioGroup::resizeEvent(QResizeEvent* event) {
-  QGroupBox::resizeEvent(event);
-  LayOutItems();
-}
-
-// The items share the space below the caption evenly, one per row, each centred in its row.
-void RadioGroup::LayOutItems() {
-  const int count = ItemCount();
-  if (count == 0) {
-    return;
-  }
-  const int caption_height = QFontMetrics(font()).height();
-  const int top = caption_height;
-  const int row = (height() - top - 4) / count;
-  for (int i = 0; i < count; ++i) {
-    QAbstractButton* button = buttons_->button(i);
-    const int item_height = button->sizeHint().height();
-    button->setGeometry(8, top + i * row + (row - item_height) / 2, width() - 16, item_height);
-  }
 }
 
 }  // namespace cifrolad

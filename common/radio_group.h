@@ -25,12 +25,7 @@ class RadioGroup : public QGroupBox {
   // The pupil chose an item (by mouse or keyboard).
   void ItemClicked(int index);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void LayOutItems();
-
   QButtonGroup* buttons_;
 };
 

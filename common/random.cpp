@@ -1,5 +1,7 @@
 #include "common/random.h"
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <random>
 
@@ -14,6 +16,7 @@ std::mt19937& Generator() {
 }  // namespace
 
 int Draw(int n) {
+  Q_ASSERT_X(n >= 1, "Draw", "there is no number in an empty range");
   return std::uniform_int_distribution<int>(0, n - 1)(Generator());
 }
 

@@ -34,7 +34,7 @@ void RegisterFontSubstitutions();
 // The windows' font at a character height in pixels (11 px is 8 pt at 96 dpi).
 QFont UiFont(int pixel_size, unsigned style = kRegular);
 
-// The decimal separator of the user's locale, read once at the edge of the program.
+// The decimal separator of the user's locale, read by the windows and passed into the logic.
 QChar DecimalSeparator();
 
 // The caption of message boxes: the program's file name without its extension.

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QScopeGuard>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -47,14 +47,20 @@ int Window::ShowModal() {
   raise();
   activateWindow();
 
+  // The window may be destroyed while it waits (the program ends, a test drops it); then nothing of it
+  // may be read afterwards, as with QDialog::exec.
+  const QPointer<Window> alive(this);
   QEventLoop loop;
   loop_ = &loop;
-  const auto leave = qScopeGuard([this] { loop_ = nullptr; });
-  Activate();
+  FormActivate();
   // The activation may already have closed the window; a closed window has its result.
-  if (modal_result_ == 0) {
+  if (alive && modal_result_ == 0) {
     loop.exec(QEventLoop::DialogExec);
   }
+  if (!alive) {
+    return kCancel;
+  }
+  loop_ = nullptr;
   return modal_result_;
 }
 
@@ -65,7 +71,7 @@ void Window::ShowAgain() {
   show();
   raise();
   activateWindow();
-  Activate();
+  FormActivate();
 }
 
 void Window::CloseWithResult(int result) {
@@ -83,10 +89,6 @@ void Window::FocusControl(QWidget* control) {
 void Window::SetPlacement(Placement placement, QPoint position) {
   placement_ = placement;
   position_ = position;
-}
-
-void Window::Activate() {
-  FormActivate();
 }
 
 void Window::PlaceOnScreen() {

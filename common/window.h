@@ -7,7 +7,7 @@
 // message box closed or the user switched programs.
 #pragma once
 
-#include "common/control_spec.h"
+#include "common/placement.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -57,8 +57,6 @@ class Window : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Activate();
-
   QEventLoop* loop_ = nullptr;
   int modal_result_ = 0;
   Placement placement_ = Placement::CentreDesktop;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,7 +44,7 @@ QFrame* MakePanel(bool bordered, QWidget* parent) {
   return panel;
 }
 
-QWidget* MakeControl(Window& window, const ControlSpec& control, QWidget* parent) {
+QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent) {
   const QString text = QString::fromUtf8(control.text);
   switch (control.kind) {
     case ControlKind::Label: {
@@ -88,7 +89,7 @@ QWidget* MakeControl(Window& window, const ControlSpec& control, QWidget* parent
 
 }  // namespace
 
-void BuildWindow(Window& window, const WindowSpec& window_data, std::span<const ControlSpec> controls) {
+void BuildWindow(Window& window, const WindowData& window_data, std::span<const ControlData> controls) {
   window.setObjectName(QString::fromUtf8(window_data.name));
   window.setWindowTitle(QString::fromUtf8(window_data.caption));
   window.setFont(UiFont(window_data.font_px));
@@ -119,7 +120,7 @@ void BuildWindow(Window& window, const WindowSpec& window_data, std::span<const 
   window.SetPlacement(window_data.placement, window_data.position);
 
   std::map<std::string, QWidget*> panels;
-  for (const ControlSpec& control : controls) {
+  for (const ControlData& control : controls) {
     QWidget* parent = &window;
     if (control.parent != nullptr) {
       parent = panels.at(control.parent);
@@ -132,6 +133,11 @@ void BuildWindow(Window& window, const WindowSpec& window_data, std::span<const 
     SetTextColour(widget, control.colour);
     widget->setGeometry(control.rect);
     widget->setProperty(kTableRect, control.rect);
+    // A hidden window gets no resize events, so a control with its own layout (a radio group) is laid
+    // out now, at its final font and size, rather than when it is first shown.
+    if (QLayout* layout = widget->layout()) {
+      layout->activate();
+    }
     if (control.kind == ControlKind::Label) {
       FitLabel(widget);
     }
@@ -142,20 +148,20 @@ void BuildWindow(Window& window, const WindowSpec& window_data, std::span<const 
   }
 }
 
-QMenuBar* BuildMenu(QWidget& window, std::span<const MenuSpec> items) {
+QMenuBar* BuildMenu(QWidget& window, std::span<const MenuEntry> items) {
   auto* bar = new QMenuBar(&window);
   bar->setObjectName(QStringLiteral("MainMenu1"));
   bar->setNativeMenuBar(false);
   std::map<std::string, QMenu*> submenus;
   const auto has_children = [&items](const char* name) {
-    for (const MenuSpec& item : items) {
+    for (const MenuEntry& item : items) {
       if (item.parent != nullptr && std::string(item.parent) == name) {
         return true;
       }
     }
     return false;
   };
-  for (const MenuSpec& item : items) {
+  for (const MenuEntry& item : items) {
     const QString caption = QString::fromUtf8(item.caption);
     QMenu* parent = item.parent != nullptr ? submenus.at(item.parent) : nullptr;
     if (has_children(item.name)) {

@@ -1,7 +1,7 @@
-// Makes windows from their tables (control_spec.h) and keeps lines of text pieces from overlapping.
+// Makes windows from their tables (window_data.h) and keeps lines of text pieces from overlapping.
 #pragma once
 
-#include "common/control_spec.h"
+#include "common/window_data.h"
 
 #include <span>
 
@@ -14,11 +14,11 @@ class Window;
 
 // Applies the window's caption, size, frame, placement, colour and font, and creates its controls in
 // table order, which is also their keyboard order.
-void BuildWindow(Window& window, const WindowSpec& window_data, std::span<const ControlSpec> controls);
+void BuildWindow(Window& window, const WindowData& window_data, std::span<const ControlData> controls);
 
 // Creates a menu bar at the top of the window from a menu tree; submenus are QMenus and commands
 // QActions, each named by its entry's name.
-QMenuBar* BuildMenu(QWidget& window, std::span<const MenuSpec> items);
+QMenuBar* BuildMenu(QWidget& window, std::span<const MenuEntry> items);
 
 // Lays out one line of pieces, given left to right: each piece starts at its own left position from the
 // table, or further right where the piece before it has grown (a longer number, a wider font).

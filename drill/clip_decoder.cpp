@@ -1,18 +1,15 @@
 #include "drill/clip_decoder.h"
 
+#include "drill/ffmpeg_deleters.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
 #include <libavutil/error.h>
-#include <libavutil/frame.h>
 #include <libavutil/log.h>
 #include <libavutil/pixfmt.h>
 #include <libavutil/rational.h>
-#include <libswscale/swscale.h>
 }
 
 namespace cifrolad {
@@ -24,24 +21,12 @@ constexpr int kMaxPacketsPerFrame = 256;
 // Pixels a converted row is rounded up to; well above the converter's blocks of eight.
 constexpr int kRowPadding = 64;
 
-struct FormatCloser {
-  void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFreer {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct ScalerFreer {
-  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
-};
-struct DictionaryFreer {
-  void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
-};
+using ffmpeg::CodecFreer;
+using ffmpeg::DictionaryFreer;
+using ffmpeg::FrameFreer;
+using ffmpeg::InputCloser;
+using ffmpeg::PacketFreer;
+using ffmpeg::ScalerFreer;
 
 // FFmpeg would otherwise print a warning for every odd frame of a damaged clip.
 void QuietenFfmpeg() {
@@ -59,7 +44,7 @@ double RateOf(AVRational rate) {
 }  // namespace
 
 struct ClipDecoder::Session {
-  std::unique_ptr<AVFormatContext, FormatCloser> format;
+  std::unique_ptr<AVFormatContext, InputCloser> format;
   std::unique_ptr<AVCodecContext, CodecFreer> codec;
   std::unique_ptr<AVPacket, PacketFreer> packet{av_packet_alloc()};
   std::unique_ptr<AVFrame, FrameFreer> frame{av_frame_alloc()};
@@ -89,6 +74,9 @@ bool ClipDecoder::Open(const QString& path) {
   // The clip is an AVI by name and by purpose; naming the demuxer and allowing only the file protocol keeps
   // FFmpeg from guessing another format that could make it open further files or addresses.
   const AVInputFormat* avi = av_find_input_format("avi");
+  if (avi == nullptr) {
+    return false;  // without the demuxer FFmpeg would probe every format it knows
+  }
   AVDictionary* raw_options = nullptr;
   av_dict_set(&raw_options, "protocol_whitelist", "file", 0);
   AVFormatContext* raw_format = nullptr;
@@ -125,10 +113,6 @@ bool ClipDecoder::Open(const QString& path) {
 
 void ClipDecoder::Close() {
   session_.reset();
-}
-
-bool ClipDecoder::IsOpen() const {
-  return session_ != nullptr;
 }
 
 double ClipDecoder::FrameRate() const {

@@ -22,7 +22,6 @@ class ClipDecoder {
   // missing, unreadable, not an AVI or holds no video FFmpeg can decode. Closes any clip opened before.
   bool Open(const QString& path);
   void Close();
-  bool IsOpen() const;
 
   // Frames per second of the open clip's video stream, or 0 when the file does not say.
   double FrameRate() const;

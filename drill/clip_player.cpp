@@ -1,5 +1,6 @@
 #include "drill/clip_player.h"
 
+#include <QDir>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,7 +31,8 @@ QSize DisplaySize(QSize frame_size, QSize max_size) {
 }  // namespace
 
 ClipPlayer::ClipPlayer(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
-  // The answer box underneath keeps the keyboard focus while the clip plays.
+  // Neither Tab nor a click focuses the player; the drill window hands it the focus while the answer
+  // box is hidden under it.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   timer_->setTimerType(Qt::PreciseTimer);
@@ -39,6 +41,10 @@ ClipPlayer::ClipPlayer(QWidget* parent) : QWidget(parent), timer_(new QTimer(thi
 }
 
 ClipPlayer::~ClipPlayer() = default;
+
+QString ClipPlayer::FindClip() {
+  return FindClip(QDir());
+}
 
 QString ClipPlayer::FindClip(const QDir& dir) {
   QDir folder(dir);

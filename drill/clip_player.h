@@ -5,7 +5,6 @@
 // moment; each play ends with exactly one Stopped(), whether it ran to its end or was stopped.
 #pragma once
 
-#include <QDir>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -13,6 +12,7 @@
 
 #include "drill/clip_decoder.h"
 
+class QDir;
 class QMouseEvent;
 class QPaintEvent;
 class QTimer;
@@ -30,9 +30,11 @@ class ClipPlayer : public QWidget {
   // Destroying a playing player ends the play without Stopped(): its receivers may be gone already.
   ~ClipPlayer() override;
 
-  // The path of the regular file named like kClipName in `dir` (the current working directory by
-  // default), or an empty string when there is none. Looked up anew at every call.
-  static QString FindClip(const QDir& dir = QDir());
+  // The path of the regular file named like kClipName in `dir`, or an empty string when there is none.
+  // Looked up anew at every call.
+  static QString FindClip(const QDir& dir);
+  // The same in the current working directory.
+  static QString FindClip();
 
   // Opens the clip, shows its first frame and starts playing; a clip that is already playing is stopped
   // first. The player takes the size of the clip's frames, scaled down to fit `max_size` (keeping their

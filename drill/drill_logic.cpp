@@ -5,6 +5,12 @@
 #include <cstdint>
 
 namespace cifrolad {
+namespace {
+
+// The clock moves one second a tick.
+constexpr int kTickStep = 1;
+
+}  // namespace
 
 QString ExampleText(const DrillState& state, QChar separator) {
   return RealToText(state.FirstOperand, separator) + state.OpSign +
@@ -55,13 +61,12 @@ AnswerOutcome SubmitAnswer(DrillState& state, QStringView box_text, QChar separa
 }
 
 TickOutcome ClockTick(DrillState& state) {
-  state.TickStep = 1;
   if (!state.TimeLimited) {
-    state.ClockValue += state.TickStep;
+    state.ClockValue += kTickStep;
     return TickOutcome::Running;
   }
-  if (state.ClockValue > state.TickStep) {
-    state.ClockValue -= state.TickStep;
+  if (state.ClockValue > kTickStep) {
+    state.ClockValue -= kTickStep;
     return TickOutcome::Running;
   }
   state.ClockValue = state.TimeLimit;
@@ -74,22 +79,25 @@ void FinishDrill(DrillState& state) {
   }
 }
 
-QString ComputeMark(DrillState& state) {
+Mark ComputeMark(const DrillState& state) {
   if (state.SolvedCount == 0) {
-    return QStringLiteral("2");
+    return {.text = QStringLiteral("2")};
   }
+  // In 64 bits, so that no count of errors can overflow the product.
   const double p = static_cast<double>(static_cast<std::int64_t>(state.ErrorCount) * 100) / state.SolvedCount;
-  state.EnteredValue = p;
+  const auto mark = [p](const char* text) {
+    return Mark{.text = QString::fromLatin1(text), .error_percent = p};
+  };
   if (p == 0) {
-    return QStringLiteral("5");
+    return mark("5");
   }
   if (p <= 50) {
-    return QStringLiteral("4");
+    return mark("4");
   }
   if (p < 75) {
-    return QStringLiteral("3");
+    return mark("3");
   }
-  return QStringLiteral("2");
+  return mark("2");
 }
 
 }  // namespace cifrolad

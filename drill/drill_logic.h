@@ -36,7 +36,14 @@ TickOutcome ClockTick(DrillState& state);
 // "Закончить": with a limit, the clock turns from time left into time used.
 void FinishDrill(DrillState& state);
 
-// "5" to "2" from the errors per hundred solved examples, which is kept in EnteredValue.
-QString ComputeMark(DrillState& state);
+// The school mark of a drill and what it was computed from.
+struct Mark {
+  QString text;  // "5" to "2"
+  // Wrong attempts per hundred solved examples (it may exceed 100); none when nothing was solved, as
+  // the mark is then "2" without any computation.
+  std::optional<double> error_percent;
+};
+
+Mark ComputeMark(const DrillState& state);
 
 }  // namespace cifrolad

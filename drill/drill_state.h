@@ -31,7 +31,7 @@ inline constexpr int kMultiply = 3;
 inline constexpr int kDivide = 4;
 }  // namespace operation
 
-// Times (TimeLimit, ClockValue, TickStep) are whole seconds since midnight: the clock only ever moves in
+// Times (TimeLimit, ClockValue) are whole seconds since midnight: the clock only ever moves in
 // whole seconds, and counting them exactly is what makes a limit of N seconds end at the N-th tick.
 struct DrillState {
   // The current example.
@@ -56,7 +56,6 @@ struct DrillState {
   int ErrorCount = 0;
   int SolvedCount = 0;
   int ClockValue = 0;  // elapsed time, or time left with a limit
-  int TickStep = 0;
   QString ExpectedText;
   QString EnteredText;
 };

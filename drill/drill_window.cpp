@@ -24,7 +24,7 @@
 namespace cifrolad {
 namespace {
 
-const WindowSpec kWindow{
+const WindowData kWindow{
     .name = "Form4",
     .caption = "Решение примеров",
     .size = {516, 260},
@@ -34,7 +34,7 @@ const WindowSpec kWindow{
 
 // The example ends where the answer box begins, so "12+7=" and the typed answer read as one line. The
 // answer box is first in keyboard order, "Закончить" second.
-const ControlSpec kControls[] = {
+const ControlData kControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label2",
      .rect = {0, 16, 495, 29},

@@ -10,7 +10,6 @@
 #pragma once
 
 #include "common/window.h"
-#include "drill/drill_state.h"
 
 class QEvent;
 class QKeyEvent;
@@ -21,6 +20,8 @@ class QObject;
 class QTimer;
 
 namespace cifrolad {
+
+struct DrillState;
 
 class ClipPlayer;
 

@@ -3,6 +3,7 @@
 #include "common/message_box.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
+#include "drill/drill_state.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@
 namespace cifrolad {
 namespace {
 
-const WindowSpec kWindow{
+const WindowData kWindow{
     .name = "Form2",
     .caption = "Регистрация",
     .size = {492, 130},
@@ -24,7 +25,7 @@ const WindowSpec kWindow{
 };
 
 // The label first, then keyboard order. The name box has no length limit.
-const ControlSpec kControls[] = {
+const ControlData kControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label1",
      .rect = {56, 32, 146, 24},

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "common/window.h"
-#include "drill/drill_state.h"
 
 class QEvent;
 class QKeyEvent;
@@ -11,6 +10,8 @@ class QLineEdit;
 class QObject;
 
 namespace cifrolad {
+
+struct DrillState;
 
 class PupilNameWindow : public Window {
   Q_OBJECT

@@ -13,7 +13,7 @@
 namespace cifrolad {
 namespace {
 
-const WindowSpec kWindow{
+const WindowData kWindow{
     .name = "Form5",
     .caption = "Результат",
     .size = {345, 298},
@@ -22,11 +22,11 @@ const WindowSpec kWindow{
     .font_colour = colour::kRed,
 };
 
-// The system's window-text colour, for the captions in a window whose own text colour is red.
+// Plain black for the captions, in a window whose own text colour is red.
 const QColor kWindowText{Qt::black};
 
 // Top to bottom. The value labels (width 0) are fitted to their texts when the window opens.
-const ControlSpec kControls[] = {
+const ControlData kControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label8",
      .rect = {24, 8, 0, 0},
@@ -109,13 +109,17 @@ ResultWindow::ResultWindow(DrillState& state, Window& pupil_name_window)
 }
 
 void ResultWindow::FormActivate() {
-  // In this order: the mark comes last, as it keeps the error percentage in the record.
+  const Mark mark = ComputeMark(state_);
+  // The record keeps the error percentage of the drill just ended.
+  if (mark.error_percent) {
+    state_.EnteredValue = *mark.error_percent;
+  }
   const std::pair<const char*, QString> values[] = {
       {"Label8", state_.PupilName},
       {"Label2", TimeToText(state_.ClockValue)},
       {"Label4", QString::number(state_.SolvedCount)},
       {"Label7", QString::number(state_.ErrorCount)},
-      {"Label10", ComputeMark(state_)},
+      {"Label10", mark.text},
   };
   for (const auto& [name, text] : values) {
     auto* label = findChild<QLabel*>(QString::fromUtf8(name));

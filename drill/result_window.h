@@ -3,9 +3,10 @@
 #pragma once
 
 #include "common/window.h"
-#include "drill/drill_state.h"
 
 namespace cifrolad {
+
+struct DrillState;
 
 class ResultWindow : public Window {
   Q_OBJECT

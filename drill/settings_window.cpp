@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
+#include "drill/drill_state.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +22,7 @@
 namespace cifrolad {
 namespace {
 
-const WindowSpec kWindow{
+const WindowData kWindow{
     .name = "Form1",
     .caption = "Примеры",
     .size = {593, 511},
@@ -36,7 +37,7 @@ constexpr char kNoTimeLimit[] = "00:00:00";
 
 // In keyboard order. The fixed-number box sits beside "Определенным числом", the time box beside the
 // check box; both start hidden.
-const ControlSpec kControls[] = {
+const ControlData kControls[] = {
     {.kind = ControlKind::BorderedPanel, .name = "Panel1", .rect = {8, 8, 233, 145}},
     {.kind = ControlKind::RadioGroup,
      .name = "RG1",

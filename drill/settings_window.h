@@ -4,7 +4,6 @@
 #pragma once
 
 #include "common/window.h"
-#include "drill/drill_state.h"
 
 class QCheckBox;
 class QEvent;
@@ -13,6 +12,8 @@ class QObject;
 class QPushButton;
 
 namespace cifrolad {
+
+struct DrillState;
 
 class RadioGroup;
 

@@ -10,7 +10,7 @@
 
 namespace cifrolad {
 
-inline ProblemSpec ProblemWithClearingAnswerRow(QRect panel, std::span<const Piece> text, const char* prompt,
+inline ProblemData ProblemWithClearingAnswerRow(QRect panel, std::span<const Piece> text, const char* prompt,
                                                 const char* correct, const char* wrong) {
   return {.panel = panel,
           .text = text,

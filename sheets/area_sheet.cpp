@@ -69,7 +69,7 @@ const SheetData kSheet{
     .again_button = {171, 421, 113, 33},
     .exit_button = {403, 421, 97, 33},
     .last_focus = LastFocus::AgainButton,
-    .draw = &DrawAreaProblem,
+    .draw = &DrawInTurn<&DrawAreaProblem>,
 };
 
 }  // namespace

@@ -99,7 +99,7 @@ const SheetData kSheet{
     .again_button = {171, 415, 113, 33},
     .exit_button = {403, 415, 97, 33},
     .last_focus = LastFocus::AgainButton,
-    .draw = &DrawGrade3CompositeProblem,
+    .draw = &DrawInTurn<&DrawGrade3CompositeProblem>,
 };
 
 // Problems 1 and 2 after their C: B = (0..b_bound-1) x C, then A = (0..14) x C, both above 0. The answer is

@@ -36,7 +36,7 @@ constexpr int kTextPx = 16;
 constexpr int kLargePx = 19;
 const QColor kBlack{0, 0, 0};
 
-ControlSpec PieceControl(const Piece& piece, const char* panel) {
+ControlData PieceControl(const Piece& piece, const char* panel) {
   return {.kind = ControlKind::Label,
           .name = piece.name,
           .rect = {piece.at.x(), piece.at.y(), piece.wrap_width, piece.height},
@@ -47,7 +47,7 @@ ControlSpec PieceControl(const Piece& piece, const char* panel) {
           .word_wrap = piece.wrap_width > 0};
 }
 
-ControlSpec LabelAt(const char* name, QPoint at, const char* text, const QColor& colour, const char* panel,
+ControlData LabelAt(const char* name, QPoint at, const char* text, const QColor& colour, const char* panel,
                     bool visible = true) {
   return {.kind = ControlKind::Label,
           .name = name,
@@ -61,11 +61,11 @@ ControlSpec LabelAt(const char* name, QPoint at, const char* text, const QColor&
 
 // The window's table in creation order, which is also the default keyboard order: each panel with its
 // problem (text, answer row, verdicts), then the two buttons.
-std::vector<ControlSpec> SheetControls(const SheetData& data) {
-  std::vector<ControlSpec> controls;
+std::vector<ControlData> SheetControls(const SheetData& data) {
+  std::vector<ControlData> controls;
   controls.push_back(LabelAt(data.instruction, data.instruction_at, kInstruction, colour::kRed, nullptr));
   for (int i = 0; i < kProblemCount; ++i) {
-    const ProblemSpec& problem = data.problems[i];
+    const ProblemData& problem = data.problems[i];
     const char* panel = kPanels[i];
     controls.push_back({.kind = ControlKind::Panel, .name = panel, .rect = problem.panel});
     for (const Piece& piece : problem.text) {
@@ -136,7 +136,7 @@ ProblemSheet::ProblemSheet(const SheetData& data) : data_(data) {
 ProblemSheet::~ProblemSheet() = default;
 
 ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
-  const ProblemSpec& problem_data = data_.problems[problem];
+  const ProblemData& problem_data = data_.problems[problem];
   Problem found;
   found.panel = Named<QWidget>(*this, kPanels[problem]);
   found.box = Named<QLineEdit>(*found.panel, kBoxes[problem]);
@@ -227,30 +227,13 @@ void ProblemSheet::HideVerdicts(int problem) {
 
 void ProblemSheet::NewProblems() {
   Reseed();
-  if (const auto* draw_all = std::get_if<DrawAll>(&data_.draw)) {
-    numbers_ = (*draw_all)();
-    for (int i = 0; i < kProblemCount; ++i) {
-      ShowProblem(i);
-    }
-    for (int i = 0; i < kProblemCount; ++i) {
-      HideVerdicts(i);
-    }
-    for (Problem& problem : problems_) {
-      problem.box->clear();
-    }
-    FocusControl(problems_[0].box);
-    return;
-  }
-  const DrawEach draw_each = std::get<DrawEach>(data_.draw);
+  numbers_ = data_.draw();
   for (int i = 0; i < kProblemCount; ++i) {
-    numbers_[i] = draw_each(i);
     ShowProblem(i);
     HideVerdicts(i);
     problems_[i].box->clear();
-    if (i == 0) {
-      FocusControl(problems_[0].box);
-    }
   }
+  FocusControl(problems_[0].box);
 }
 
 void ProblemSheet::FormActivate() {

@@ -6,8 +6,8 @@
 // ProblemSheet; a sheet names those controls and places them.
 #pragma once
 
-#include "common/control_spec.h"
 #include "common/ui_defaults.h"
+#include "common/window_data.h"
 
 #include <QPoint>
 #include <QRect>
@@ -55,7 +55,7 @@ enum class WrongAnswer {
   Clear,  // the box is emptied and gets the focus back
 };
 
-struct ProblemSpec {
+struct ProblemData {
   QRect panel;  // Panel1..Panel4 in the window's client area
   std::span<const Piece> text;
   // The answer row: the "Ответ:" label, the answer box Edit1..Edit4 and an optional unit label.
@@ -89,19 +89,16 @@ struct ProblemNumbers {
 
 using SheetNumbers = std::array<ProblemNumbers, kProblemCount>;
 
-// The two ways to prepare fresh problems. A DrawAll function draws every number of the sheet in the
-// sheet's own order; the window then writes all slots, hides all verdicts and empties all boxes. A
-// DrawEach function draws one problem (0..3); the window prepares problem 1 completely and focuses Edit1,
-// then problem 2, and so on.
-using DrawAll = SheetNumbers (*)();
-using DrawEach = ProblemNumbers (*)(int problem);
+// Draws every number of the sheet in the sheet's own order and derives what each problem shows and
+// expects. The window then writes all slots, hides all verdicts and empties all boxes.
+using DrawProblems = SheetNumbers (*)();
 
 struct SheetData {
-  WindowSpec window;         // name (Form6..Form14), caption, outer size
+  WindowData window;         // name (Form6..Form14), caption, outer size
   const char* command = "";  // the main menu item that opens the sheet
   const char* instruction = "";
   QPoint instruction_at;
-  std::array<ProblemSpec, kProblemCount> problems;
+  std::array<ProblemData, kProblemCount> problems;
   QRect again_button;  // BitBtn1 "Еще раз"
   unsigned again_style = kRegular;
   QRect exit_button;  // BitBtn2 "Выход"
@@ -110,7 +107,7 @@ struct SheetData {
   // Edit4, then "Еще раз" and "Выход".
   std::span<const char* const> tab_order = {};
   LastFocus last_focus = LastFocus::AgainButton;
-  std::variant<DrawAll, DrawEach> draw;
+  DrawProblems draw = nullptr;
 };
 
 }  // namespace cifrolad

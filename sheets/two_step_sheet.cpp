@@ -1,5 +1,6 @@
 #include "sheets/two_step_sheet.h"
 
+#include "sheets/answer_row.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -70,21 +71,11 @@ const Piece kProblem4[] = {
     {.line = 4, .kind = Slot, .name = "Label31", .at = {210, 85}, .text = "1"},
 };
 
-constexpr QSize kBox{121, 32};
-
-// Every panel has the same answer row; the first box and the second prompt sit a pixel or two off it.
-ProblemSpec Problem(QRect panel, std::span<const Piece> text, const char* prompt, QPoint prompt_at,
-                    QPoint box_at, const char* correct, const char* wrong) {
-  return {.panel = panel,
-          .text = text,
-          .prompt = prompt,
-          .prompt_at = prompt_at,
-          .box = {box_at, kBox},
-          .correct = correct,
-          .correct_at = {9, 151},
-          .wrong = wrong,
-          .wrong_at = {161, 151},
-          .on_wrong = WrongAnswer::Clear};
+// The first two panels' prompt and box sit a pixel or two off the shared answer row.
+ProblemData Nudged(ProblemData problem, QPoint prompt_at, QPoint box_at) {
+  problem.prompt_at = prompt_at;
+  problem.box.moveTopLeft(box_at);
+  return problem;
 }
 
 const SheetData kSheet{
@@ -94,15 +85,17 @@ const SheetData kSheet{
     .instruction = "Label37",
     .instruction_at = {8, 3},
     .problems = {{
-        Problem({3, 27, 345, 189}, kProblem1, "Label6", {9, 122}, {90, 115}, "Label7", "Label8"),
-        Problem({356, 28, 345, 189}, kProblem2, "Label13", {9, 120}, {89, 114}, "Label14", "Label15"),
-        Problem({4, 228, 345, 189}, kProblem3, "Label24", {9, 122}, {89, 114}, "Label25", "Label26"),
-        Problem({356, 228, 345, 189}, kProblem4, "Label36", {9, 122}, {89, 114}, "Label38", "Label39"),
+        Nudged(ProblemWithClearingAnswerRow({3, 27, 345, 189}, kProblem1, "Label6", "Label7", "Label8"),
+               {9, 122}, {90, 115}),
+        Nudged(ProblemWithClearingAnswerRow({356, 28, 345, 189}, kProblem2, "Label13", "Label14", "Label15"),
+               {9, 120}, {89, 114}),
+        ProblemWithClearingAnswerRow({4, 228, 345, 189}, kProblem3, "Label24", "Label25", "Label26"),
+        ProblemWithClearingAnswerRow({356, 228, 345, 189}, kProblem4, "Label36", "Label38", "Label39"),
     }},
     .again_button = {171, 421, 113, 33},
     .exit_button = {403, 421, 97, 33},
     .last_focus = LastFocus::AgainButton,
-    .draw = &DrawTwoStepProblem,
+    .draw = &DrawInTurn<&DrawTwoStepProblem>,
 };
 
 }  // namespace

@@ -98,7 +98,7 @@ const SheetData kSheet{
     .again_button = {171, 421, 113, 33},
     .exit_button = {403, 421, 97, 33},
     .last_focus = LastFocus::AgainButton,
-    .draw = &DrawUnitReductionProblem,
+    .draw = &DrawInTurn<&DrawUnitReductionProblem>,
 };
 
 }  // namespace

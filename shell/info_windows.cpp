@@ -5,7 +5,7 @@
 namespace cifrolad {
 namespace {
 
-const WindowSpec kAboutWindow{
+const WindowData kAboutWindow{
     .name = "Form15",
     .caption = "О программе",
     .size = {393, 140},
@@ -14,7 +14,7 @@ const WindowSpec kAboutWindow{
 };
 
 // The two spaces after "развития" belong to the text.
-const ControlSpec kAboutControls[] = {
+const ControlData kAboutControls[] = {
     {.kind = ControlKind::Panel, .name = "Panel1", .rect = {8, 8, 369, 89}},
     {.kind = ControlKind::Label,
      .name = "Label1",
@@ -27,7 +27,7 @@ const ControlSpec kAboutControls[] = {
      .word_wrap = true},
 };
 
-const WindowSpec kAuthorWindow{
+const WindowData kAuthorWindow{
     .name = "Form16",
     .caption = "Об авторе",
     .size = {189, 36},
@@ -36,7 +36,7 @@ const WindowSpec kAuthorWindow{
     .frame = Frame::SingleFixed,
 };
 
-const ControlSpec kAuthorControls[] = {
+const ControlData kAuthorControls[] = {
     {.kind = ControlKind::Label,
      .name = "Label1",
      .rect = {8, 8, 162, 20},
@@ -45,7 +45,7 @@ const ControlSpec kAuthorControls[] = {
      .style = kUnderline},
 };
 
-std::unique_ptr<Window> MakeWindow(const WindowSpec& window_data, std::span<const ControlSpec> controls) {
+std::unique_ptr<Window> MakeWindow(const WindowData& window_data, std::span<const ControlData> controls) {
   auto window = std::make_unique<Window>();
   BuildWindow(*window, window_data, controls);
   return window;

@@ -10,7 +10,7 @@
 namespace cifrolad {
 namespace {
 
-const WindowSpec kWindow{
+const WindowData kWindow{
     .name = "Form3",
     .caption = "Цифролад",
     .size = {261, 96},
@@ -19,7 +19,7 @@ const WindowSpec kWindow{
 };
 
 // In display order. The grade 4 commands keep their small initial letters.
-const MenuSpec kMenu[] = {
+const MenuEntry kMenu[] = {
     {.name = "N1", .caption = "Примеры"},
     {.name = "N2", .caption = "Задачи"},
     {.name = "N11", .caption = "1 класс", .parent = "N2"},

@@ -3,8 +3,6 @@
 
 #include "common/window.h"
 
-class QAction;
-
 namespace cifrolad {
 
 class MainWindow : public Window {

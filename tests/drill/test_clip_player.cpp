@@ -4,7 +4,8 @@
 //
 // Every clip is made by the test itself (tests/support/clip_maker.h) in a fresh temporary folder, which is
 // the working directory of each test. Each frame is one flat colour, so the colour on show tells which
-// frame the player is showing.
+// frame the player is showing. The player has no word of its own for the pupil: a message box from it
+// fails the test instead of waiting on screen.
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -29,6 +30,7 @@
 
 #include "drill/clip_player.h"
 #include "tests/support/clip_maker.h"
+#include "tests/support/modal_answer.h"
 
 namespace cifrolad {
 namespace {
@@ -124,11 +126,13 @@ class TestClipPlayer : public QObject {
   void fitsFramesIntoTheRoom();
 
  private:
+  std::unique_ptr<test::MessageAnswerer> answerer_;
   std::unique_ptr<QTemporaryDir> folder_;
   QString previous_folder_;
 };
 
 void TestClipPlayer::init() {
+  answerer_ = std::make_unique<test::MessageAnswerer>();
   previous_folder_ = QDir::currentPath();
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
@@ -136,12 +140,15 @@ void TestClipPlayer::init() {
 }
 
 void TestClipPlayer::cleanup() {
+  const QStringList messages = answerer_ ? answerer_->Texts() : QStringList{};
+  answerer_.reset();
   QDir::setCurrent(previous_folder_);
   if (folder_) {
     // An unreadable leftover must not keep the folder from being removed.
     QFile::setPermissions(folder_->filePath("bart.avi"), QFile::ReadOwner | QFile::WriteOwner);
   }
   folder_.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
 }
 
 void TestClipPlayer::findsTheClipWhateverItsCase_data() {

@@ -385,9 +385,9 @@ void TestDrillEngine::mark() {
   DrillState state;
   state.SolvedCount = solved;
   state.ErrorCount = errors;
-  state.EnteredValue = -1;
-  QTEST(ComputeMark(state), "mark");
-  QCOMPARE(state.EnteredValue, percent);
+  const Mark mark = ComputeMark(state);
+  QTEST(mark.text, "mark");
+  QCOMPARE(mark.error_percent.value_or(-1.0), percent);
 }
 
 }  // namespace cifrolad

@@ -1,9 +1,11 @@
 // The drill's four windows driven as a pupil drives them: from the menu through the settings, the name,
-// the drill and the result, and back. The whole program is built in-process; the clock is ticked by
-// calling its handler instead of waiting.
+// the drill and the result, and back. The whole program is built in-process, afresh for every test; the
+// clock is ticked by calling its handler instead of waiting, and every message box is answered with OK
+// the moment it would open, its text kept for the test to check.
 //
 // Every test runs in a fresh, empty working directory, where the clip "bart.avi" is looked for; the clip
 // tests make their clips there.
+#include "common/message_box.h"
 #include "common/number_text.h"
 #include "common/radio_group.h"
 #include "drill/clip_player.h"
@@ -48,9 +50,7 @@ using test::Colours;
 using test::Controls;
 using test::FindWindow;
 using test::LayoutProblems;
-using test::MessageBoxAnswerer;
 using test::Near;
-using test::OnModal;
 using test::WriteClip;
 
 constexpr QChar kSeparator = u',';
@@ -68,17 +68,14 @@ QString Text(const QWidget& window, const char* label) {
   return Get<QLabel>(window, label)->text();
 }
 
-// Runs `steps` inside the named window once it is the active modal one. Whatever happens in them, the
-// window is closed at the end, so a failed check never leaves the windows below it waiting.
-void Within(const char* name, std::function<void(QWidget&)> steps) {
-  OnModal(QString::fromUtf8(name), [steps = std::move(steps)](QWidget* window) {
-    const auto close = qScopeGuard([window] {
-      if (window->isVisible()) {
-        window->close();
-      }
-    });
-    steps(*window);
-  });
+// Runs `steps` inside the named window, which `open` opens modally. The steps wait for the window from
+// before `open` starts until it has come, and the window is closed after them whatever happens in
+// them, so a failed check never leaves the windows below it waiting. Fails the test when `open` ends
+// without the window having opened.
+void Within(const char* name, const std::function<void()>& open, std::function<void(QWidget&)> steps) {
+  const test::ModalStep step(QString::fromUtf8(name), std::move(steps));
+  open();
+  QVERIFY2(step.Ran(), qPrintable(QStringLiteral("%1 did not open").arg(QString::fromUtf8(name))));
 }
 
 void Click(const QWidget& window, const char* button) {
@@ -202,8 +199,6 @@ class TestDrillWindows : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
-  void cleanupTestCase();
   void init();
   void cleanup();
   void settingsResetOnEveryOpening_data();
@@ -244,33 +239,38 @@ class TestDrillWindows : public QObject {
  private:
   DrillState& State() { return program_->State(); }
   // Opens the settings from the main menu and runs `steps` in them; returns when they have closed.
-  void InSettings(std::function<void(QWidget&)> steps);
+  void InSettings(const std::function<void(QWidget&)>& steps);
   // Chooses settings, starts a drill for `name`, runs `steps` in the drill window, then leaves through
   // "Отмена" and "Выход".
-  void InDrill(std::function<void(QWidget&)> settings, const QString& name,
-               std::function<void(QWidget&)> steps);
+  void InDrill(const std::function<void(QWidget&)>& settings, const QString& name,
+               const std::function<void(QWidget&)>& steps);
 
-  std::unique_ptr<Program> program_;
   std::unique_ptr<QTemporaryDir> folder_;
   QString previous_folder_;
+  // Made before the program and dropped after it, so no box of the program is ever left on screen.
+  std::unique_ptr<test::MessageAnswerer> answerer_;
+  // Every test starts the program afresh: the windows keep what a pupil typed into them from one
+  // opening to the next, and a test must not meet what another left there.
+  std::unique_ptr<Program> program_;
 };
-
-void TestDrillWindows::initTestCase() {
-  program_ = StartUp();
-}
-
-void TestDrillWindows::cleanupTestCase() {
-  program_.reset();
-}
 
 void TestDrillWindows::init() {
   previous_folder_ = QDir::currentPath();
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
   QVERIFY(QDir::setCurrent(folder_->path()));
+  answerer_ = std::make_unique<test::MessageAnswerer>();
+  program_ = StartUp();
+  // As a pupil would, every test starts from the main window on screen and active.
+  QVERIFY(QTest::qWaitForWindowActive(&program_->Main()));
 }
 
 void TestDrillWindows::cleanup() {
+  program_.reset();
+  // A closing window asks, from the event queue, for the window now on top to be activated; that
+  // request belongs to this test's program and must not reach the next one's windows.
+  QCoreApplication::sendPostedEvents();
+  answerer_.reset();
   QDir::setCurrent(previous_folder_);
   if (folder_) {
     // An unreadable leftover must not keep the folder from being removed.
@@ -279,24 +279,25 @@ void TestDrillWindows::cleanup() {
   folder_.reset();
 }
 
-void TestDrillWindows::InSettings(std::function<void(QWidget&)> steps) {
-  Within("Form1", std::move(steps));
-  program_->Main().findChild<QAction*>(QStringLiteral("N1"))->trigger();
+void TestDrillWindows::InSettings(const std::function<void(QWidget&)>& steps) {
+  test::RunInModal(program_->Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Form1"),
+                   steps);
   QVERIFY(!FindWindow(QStringLiteral("Form1"))->isVisible());
 }
 
-void TestDrillWindows::InDrill(std::function<void(QWidget&)> settings, const QString& name,
-                               std::function<void(QWidget&)> steps) {
+void TestDrillWindows::InDrill(const std::function<void(QWidget&)>& settings, const QString& name,
+                               const std::function<void(QWidget&)>& steps) {
   InSettings([&](QWidget& form1) {
     settings(form1);
-    Within("Form2", [&](QWidget& form2) {
-      Within("Form4", steps);
-      auto* edit = Get<QLineEdit>(form2, "Edit1");
-      Type(edit, name);
-      Enter(edit);
-      Click(form2, "BitBtn2");
-    });
-    Click(form1, "BitBtn1");
+    Within(
+        "Form2", [&] { Click(form1, "BitBtn1"); },
+        [&](QWidget& form2) {
+          auto* edit = Get<QLineEdit>(form2, "Edit1");
+          Type(edit, name);
+          Within(
+              "Form4", [&] { Enter(edit); }, steps);
+          Click(form2, "BitBtn2");
+        });
     Click(form1, "BitBtn2");
   });
 }
@@ -308,10 +309,11 @@ void TestDrillWindows::settingsResetOnEveryOpening_data() {
   QTest::newRow("the name window's close button") << "close";
 }
 
-// Every choice made, then the way back to the settings: all of them at their defaults again.
+// Every choice made, then the way back to the settings: all of them at their defaults again. Twice over,
+// since the reset belongs to every opening, not just to the first.
 void TestDrillWindows::settingsResetOnEveryOpening() {
   QFETCH(QString, way_back);
-  MessageBoxAnswerer answerer;
+  constexpr int kRounds = 2;
   const auto choose_everything = [this](QWidget& form1) {
     ChooseItem(form1, "RG1", 2);
     ChooseItem(form1, "RG2", 1);
@@ -320,6 +322,8 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
     auto* edit1 = Get<QLineEdit>(form1, "Edit1");
     QVERIFY(edit1->isVisible());
     QTRY_VERIFY(edit1->hasFocus());
+    // Nothing has been typed into the box since the program started, so it shows the "2" it was made
+    // with; a reset hides the box but leaves its text alone.
     QCOMPARE(edit1->text(), QStringLiteral("2"));
     QTest::keyClick(edit1, Qt::Key_Tab);
     ClickIndicator(Get<QCheckBox>(form1, "CB1"));
@@ -355,28 +359,34 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
   };
 
   if (way_back == QLatin1String("menu")) {
-    InSettings([&](QWidget& form1) {
-      choose_everything(form1);
-      Click(form1, "BitBtn2");
-    });
-    InSettings(expect_defaults);
+    for (int round = 0; round < kRounds; ++round) {
+      InSettings([&](QWidget& form1) {
+        choose_everything(form1);
+        Click(form1, "BitBtn2");
+      });
+      InSettings(expect_defaults);
+    }
   } else {
     InSettings([&](QWidget& form1) {
-      choose_everything(form1);
-      Within("Form2", [&](QWidget& form2) {
-        if (way_back == QLatin1String("cancel")) {
-          Click(form2, "BitBtn2");
-        } else {
-          form2.close();
-        }
-      });
-      Click(form1, "BitBtn1");
-      QVERIFY(form1.isVisible());
-      QVERIFY(!FindWindow(QStringLiteral("Form2"))->isVisible());
-      expect_defaults(form1);
+      for (int round = 0; round < kRounds; ++round) {
+        choose_everything(form1);
+        Within(
+            "Form2", [&] { Click(form1, "BitBtn1"); },
+            [&](QWidget& form2) {
+              if (way_back == QLatin1String("cancel")) {
+                Click(form2, "BitBtn2");
+              } else {
+                form2.close();
+              }
+            });
+        QVERIFY(form1.isVisible());
+        QVERIFY(!FindWindow(QStringLiteral("Form2"))->isVisible());
+        expect_defaults(form1);
+      }
+      Click(form1, "BitBtn2");
     });
   }
-  QVERIFY(answerer.Texts().isEmpty());
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 void TestDrillWindows::operationChoice_data() {
@@ -405,6 +415,7 @@ void TestDrillWindows::operationChoice() {
       },
       QStringLiteral("Оля"), [&](QWidget& form4) { example = Text(form4, "Label1"); });
   QVERIFY2(example.contains(sign) && example.endsWith(u'='), qPrintable(example));
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 void TestDrillWindows::fixedNumberBox_data() {
@@ -429,7 +440,7 @@ void TestDrillWindows::fixedNumberBox() {
   QFETCH(QString, typed);
   QFETCH(QString, message);
   QFETCH(double, operand);
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   InSettings([&](QWidget& form1) {
     ChooseItem(form1, "RG4", 1);
     auto* edit1 = Get<QLineEdit>(form1, "Edit1");
@@ -475,7 +486,7 @@ void TestDrillWindows::timeBox() {
   QFETCH(QString, typed);
   QFETCH(QString, message);
   QFETCH(int, limit);
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   InSettings([&](QWidget& form1) {
     ClickIndicator(Get<QCheckBox>(form1, "CB1"));
     QVERIFY(State().TimeLimited);
@@ -506,7 +517,7 @@ void TestDrillWindows::timeBox() {
 // Another window taking the activation (another program, a message) does not leave the box: nothing is
 // checked until the pupil moves on inside this window.
 void TestDrillWindows::switchingWindowsLeavesNoBox() {
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   InSettings([&](QWidget& form1) {
     ChooseItem(form1, "RG4", 1);
     auto* edit1 = Get<QLineEdit>(form1, "Edit1");
@@ -559,7 +570,7 @@ void TestDrillWindows::solveClick() {
   QFETCH(QString, typed);
   QFETCH(int, operation_item);
   QFETCH(QString, message);
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   InSettings([&](QWidget& form1) {
     ChooseItem(form1, "RG3", operation_item);
     if (box == QLatin1String("Edit1")) {
@@ -605,35 +616,36 @@ void TestDrillWindows::pupilName() {
   QFETCH(QString, name);
   QFETCH(bool, by_enter);
   QFETCH(bool, starts);
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   InSettings([&](QWidget& form1) {
-    Within("Form2", [&](QWidget& form2) {
-      auto* edit = Get<QLineEdit>(form2, "Edit1");
-      QTRY_VERIFY(edit->hasFocus());
-      Type(edit, name);
-      State().PupilName = QStringLiteral("before");
-      const Intercept drill_window("Form4");
-      if (by_enter) {
-        Enter(edit);
-      } else {
-        Click(form2, "BitBtn1");
-      }
-      QCOMPARE(drill_window.Count(), starts ? 1 : 0);
-      QVERIFY(form2.isVisible());
-      QTRY_VERIFY(edit->hasFocus());
-      if (starts) {
-        QVERIFY(answerer.Texts().isEmpty());
-        QCOMPARE(State().PupilName, name);
-        // The drill window closed shows the name window again, with an empty box.
-        QCOMPARE(edit->text(), QString());
-      } else {
-        QCOMPARE(answerer.Texts(), QStringList{QStringLiteral("Введите имя")});
-        QCOMPARE(State().PupilName, QStringLiteral("before"));
-        QCOMPARE(edit->text(), name);
-      }
-      Click(form2, "BitBtn2");
-    });
-    Click(form1, "BitBtn1");
+    Within(
+        "Form2", [&] { Click(form1, "BitBtn1"); },
+        [&](QWidget& form2) {
+          auto* edit = Get<QLineEdit>(form2, "Edit1");
+          QTRY_VERIFY(edit->hasFocus());
+          Type(edit, name);
+          State().PupilName = QStringLiteral("before");
+          const Intercept drill_window("Form4");
+          if (by_enter) {
+            Enter(edit);
+          } else {
+            Click(form2, "BitBtn1");
+          }
+          QCOMPARE(drill_window.Count(), starts ? 1 : 0);
+          QVERIFY(form2.isVisible());
+          QTRY_VERIFY(edit->hasFocus());
+          if (starts) {
+            QVERIFY(answerer.Texts().isEmpty());
+            QCOMPARE(State().PupilName, name);
+            // The drill window closed shows the name window again, with an empty box.
+            QCOMPARE(edit->text(), QString());
+          } else {
+            QCOMPARE(answerer.Texts(), QStringList{QStringLiteral("Введите имя")});
+            QCOMPARE(State().PupilName, QStringLiteral("before"));
+            QCOMPARE(edit->text(), name);
+          }
+          Click(form2, "BitBtn2");
+        });
     Click(form1, "BitBtn2");
   });
 }
@@ -679,7 +691,7 @@ void TestDrillWindows::answers() {
   QFETCH(QString, message);
   QFETCH(int, solved);
   QFETCH(int, errors);
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {
             auto* edit1 = Get<QLineEdit>(form4, "Edit1");
@@ -738,7 +750,7 @@ void TestDrillWindows::clock() {
   QFETCH(QStringList, shown);
   QFETCH(QString, result);
   QFETCH(bool, time_up);
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   QStringList messages_before_result;
   bool clock_stopped_for_result = false;
   bool result_shown = false;
@@ -753,25 +765,31 @@ void TestDrillWindows::clock() {
     auto* timer = Get<QTimer>(form4, "Timer1");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
-    Within("Form5", [&](QWidget& form5) {
-      result_shown = true;
-      messages_before_result = answerer.Texts();
-      clock_stopped_for_result = !timer->isActive();
-      QCOMPARE(Text(form5, "Label2"), result);
-      Click(form5, "BitBtn1");
-    });
     QStringList seen;
-    for (int tick = 0; tick < ticks && form4.isVisible(); ++tick) {
-      drill.Timer1Timer();
-      if (form4.isVisible()) {
-        seen << Text(form4, "Label3");
-      }
-    }
+    bool finished_by_button = false;
+    Within(
+        "Form5",
+        [&] {
+          for (int tick = 0; tick < ticks && form4.isVisible(); ++tick) {
+            drill.Timer1Timer();
+            if (form4.isVisible()) {
+              seen << Text(form4, "Label3");
+            }
+          }
+          if (form4.isVisible()) {
+            finished_by_button = true;
+            Click(form4, "BitBtn1");
+          }
+        },
+        [&](QWidget& form5) {
+          result_shown = true;
+          messages_before_result = answerer.Texts();
+          clock_stopped_for_result = !timer->isActive();
+          QCOMPARE(Text(form5, "Label2"), result);
+          Click(form5, "BitBtn1");
+        });
     QCOMPARE(seen, shown);
-    if (form4.isVisible()) {
-      QVERIFY(!time_up);
-      Click(form4, "BitBtn1");
-    }
+    QCOMPARE(finished_by_button, !time_up);
   });
   QVERIFY(result_shown);
   QVERIFY(clock_stopped_for_result);
@@ -790,34 +808,44 @@ void TestDrillWindows::timeUpWaitsForOpenMessage() {
   };
   InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
     auto& drill = static_cast<DrillWindow&>(form4);
-    OnModal(QStringLiteral("MessageBox"), [&](QWidget* box) {
-      messages << static_cast<QMessageBox*>(box)->text();
+    auto* timer = Get<QTimer>(form4, "Timer1");
+    // The boxes are answered here rather than by the answerer, so that the last second can tick while
+    // "Введите число" waits for the pupil.
+    answerer_.reset();
+    SetMessageAnswer([&](const QMessageBox& box) {
+      messages << box.text();
+      if (messages.size() > 1) {
+        return;
+      }
       drill.Timer1Timer();
-      QCOMPARE(QApplication::activeModalWidget(), box);
-      QVERIFY(!Get<QTimer>(form4, "Timer1")->isActive());
-      static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-      OnModal(QStringLiteral("MessageBox"), [&](QWidget* next) {
-        messages << static_cast<QMessageBox*>(next)->text();
-        static_cast<QMessageBox*>(next)->button(QMessageBox::Ok)->click();
-      });
+      QVERIFY(!timer->isActive());
+      // Nothing is stacked over the open box: no second message, no result.
+      QCOMPARE(messages.size(), 1);
+      QVERIFY(result_time.isEmpty());
+      QVERIFY(form4.isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), &form4);
     });
-    Within("Form5", [&](QWidget& form5) {
-      result_time = Text(form5, "Label2");
-      Click(form5, "BitBtn1");
-    });
+    const auto answer_as_before =
+        qScopeGuard([this] { answerer_ = std::make_unique<test::MessageAnswerer>(); });
     auto* edit1 = Get<QLineEdit>(form4, "Edit1");
     Type(edit1, QStringLiteral("seven"));
-    Enter(edit1);
+    Within(
+        "Form5", [&] { Enter(edit1); },
+        [&](QWidget& form5) {
+          result_time = Text(form5, "Label2");
+          Click(form5, "BitBtn1");
+        });
     QVERIFY(!form4.isVisible());
   });
   QCOMPARE(messages, (QStringList{QStringLiteral("Введите число"), QStringLiteral("Время истекло")}));
   QCOMPARE(result_time, QStringLiteral("00:00:01"));
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 // Closed by its close button with a limit running: back in the name window, and the clock never ticks
 // again.
 void TestDrillWindows::closingDrillWindowStopsClock() {
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   QTimer* timer = nullptr;
   const auto settings = [](QWidget& form1) {
     ClickIndicator(Get<QCheckBox>(form1, "CB1"));
@@ -825,30 +853,32 @@ void TestDrillWindows::closingDrillWindowStopsClock() {
   };
   InSettings([&](QWidget& form1) {
     settings(form1);
-    Within("Form2", [&](QWidget& form2) {
-      Within("Form4", [&](QWidget& form4) {
-        timer = Get<QTimer>(form4, "Timer1");
-        static_cast<DrillWindow&>(form4).Timer1Timer();
-        QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
-        form4.close();
-      });
-      auto* edit = Get<QLineEdit>(form2, "Edit1");
-      Type(edit, QStringLiteral("Оля"));
-      Enter(edit);
-      QVERIFY(form2.isVisible());
-      QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
-      QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
-      QVERIFY(timer != nullptr && !timer->isActive());
-      QCOMPARE(edit->text(), QString());
-      // A tick that somehow still came is not one.
-      auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
-      for (int tick = 0; tick < 3; ++tick) {
-        form4->Timer1Timer();
-      }
-      QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
-      Click(form2, "BitBtn2");
-    });
-    Click(form1, "BitBtn1");
+    Within(
+        "Form2", [&] { Click(form1, "BitBtn1"); },
+        [&](QWidget& form2) {
+          auto* edit = Get<QLineEdit>(form2, "Edit1");
+          Type(edit, QStringLiteral("Оля"));
+          Within(
+              "Form4", [&] { Enter(edit); },
+              [&](QWidget& form4) {
+                timer = Get<QTimer>(form4, "Timer1");
+                static_cast<DrillWindow&>(form4).Timer1Timer();
+                QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
+                form4.close();
+              });
+          QVERIFY(form2.isVisible());
+          QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
+          QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
+          QVERIFY(timer != nullptr && !timer->isActive());
+          QCOMPARE(edit->text(), QString());
+          // A tick that somehow still came is not one.
+          auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
+          for (int tick = 0; tick < 3; ++tick) {
+            form4->Timer1Timer();
+          }
+          QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
+          Click(form2, "BitBtn2");
+        });
     Click(form1, "BitBtn2");
   });
   QVERIFY(answerer.Texts().isEmpty());
@@ -883,25 +913,27 @@ void TestDrillWindows::result() {
               Type(edit1, RealToText(State().ExpectedResult, kSeparator));
               Enter(edit1);
             }
-            Within("Form5", [&](QWidget& form5) {
-              result_shown = true;
-              QCOMPARE(Text(form5, "Label8"), QStringLiteral("Оля"));
-              QCOMPARE(Text(form5, "Label4"), QString::number(solved));
-              QCOMPARE(Text(form5, "Label7"), QString::number(errors));
-              QCOMPARE(Text(form5, "Label10"), mark);
-              const QStringList problems = LayoutProblems(&form5, Controls::All);
-              QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-              Click(form5, "BitBtn1");
-            });
-            Click(form4, "BitBtn1");
+            Within(
+                "Form5", [&] { Click(form4, "BitBtn1"); },
+                [&](QWidget& form5) {
+                  result_shown = true;
+                  QCOMPARE(Text(form5, "Label8"), QStringLiteral("Оля"));
+                  QCOMPARE(Text(form5, "Label4"), QString::number(solved));
+                  QCOMPARE(Text(form5, "Label7"), QString::number(errors));
+                  QCOMPARE(Text(form5, "Label10"), mark);
+                  const QStringList problems = LayoutProblems(&form5, Controls::All);
+                  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+                  Click(form5, "BitBtn1");
+                });
           });
   QVERIFY(result_shown);
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 // One pupil's whole way: the menu, the settings, the name, a drill, the result, back in the name window
 // with an empty box, a second drill with the same settings, "Отмена" back to reset settings.
 void TestDrillWindows::fullRun() {
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   const auto expect_sound_layout = [](const QWidget& window, Controls which = Controls::All) {
     const QStringList problems = LayoutProblems(&window, which);
     QVERIFY2(problems.isEmpty(), qPrintable(window.objectName() + u'\n' + problems.join(u'\n')));
@@ -913,66 +945,70 @@ void TestDrillWindows::fullRun() {
     expect_sound_layout(form1);
     ChooseItem(form1, "RG1", 1);
     ChooseItem(form1, "RG3", 1);
-    Within("Form2", [&](QWidget& form2) {
-      QVERIFY(!form1.isVisible());
-      expect_sound_layout(form2);
-      auto* name_box = Get<QLineEdit>(form2, "Edit1");
-      Within("Form4", [&](QWidget& form4) {
-        ++runs;
-        QVERIFY(!form2.isVisible());
-        auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-        const QString example = Text(form4, "Label1");
-        QVERIFY2(example.contains(u'-'), qPrintable(example));
-        QCOMPARE(State().MaxFirst, 100);
-        Type(edit1, RealToText(State().ExpectedResult, kSeparator));
-        Enter(edit1);
-        Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
-        Enter(edit1);
-        static_cast<DrillWindow&>(form4).Timer1Timer();
-        last_clock = Text(form4, "Label3");
-        QCOMPARE(last_clock, QStringLiteral("00:00:01"));
-        // The clip player lies over the answer box, and the two are never shown together
-        // (wrongAnswerPlaysClip); the controls on show do not overlap.
-        expect_sound_layout(form4, Controls::Visible);
-        Within("Form5", [&](QWidget& form5) {
-          QVERIFY(form4.isVisible());
-          QCOMPARE(Text(form5, "Label8"), long_name);
-          QCOMPARE(Text(form5, "Label2"), QStringLiteral("00:00:01"));
-          QCOMPARE(Text(form5, "Label4"), QStringLiteral("1"));
-          QCOMPARE(Text(form5, "Label7"), QStringLiteral("1"));
-          QCOMPARE(Text(form5, "Label10"), QStringLiteral("2"));
-          expect_sound_layout(form5);
-          Click(form5, "BitBtn1");
-        });
-        Click(form4, "BitBtn1");
-      });
-      Type(name_box, long_name);
-      Enter(name_box);
-      // Back in the name window after the result, with an empty box.
-      QVERIFY(form2.isVisible());
-      QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
-      QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
-      QCOMPARE(name_box->text(), QString());
-      QTRY_VERIFY(name_box->hasFocus());
+    Within(
+        "Form2", [&] { Click(form1, "BitBtn1"); },
+        [&](QWidget& form2) {
+          QVERIFY(!form1.isVisible());
+          expect_sound_layout(form2);
+          auto* name_box = Get<QLineEdit>(form2, "Edit1");
+          Type(name_box, long_name);
+          Within(
+              "Form4", [&] { Enter(name_box); },
+              [&](QWidget& form4) {
+                ++runs;
+                QVERIFY(!form2.isVisible());
+                auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+                const QString example = Text(form4, "Label1");
+                QVERIFY2(example.contains(u'-'), qPrintable(example));
+                QCOMPARE(State().MaxFirst, 100);
+                Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+                Enter(edit1);
+                Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
+                Enter(edit1);
+                static_cast<DrillWindow&>(form4).Timer1Timer();
+                last_clock = Text(form4, "Label3");
+                QCOMPARE(last_clock, QStringLiteral("00:00:01"));
+                // The clip player lies over the answer box, and the two are never shown together
+                // (wrongAnswerPlaysClip); the controls on show do not overlap.
+                expect_sound_layout(form4, Controls::Visible);
+                Within(
+                    "Form5", [&] { Click(form4, "BitBtn1"); },
+                    [&](QWidget& form5) {
+                      QVERIFY(form4.isVisible());
+                      QCOMPARE(Text(form5, "Label8"), long_name);
+                      QCOMPARE(Text(form5, "Label2"), QStringLiteral("00:00:01"));
+                      QCOMPARE(Text(form5, "Label4"), QStringLiteral("1"));
+                      QCOMPARE(Text(form5, "Label7"), QStringLiteral("1"));
+                      QCOMPARE(Text(form5, "Label10"), QStringLiteral("2"));
+                      expect_sound_layout(form5);
+                      Click(form5, "BitBtn1");
+                    });
+              });
+          // Back in the name window after the result, with an empty box.
+          QVERIFY(form2.isVisible());
+          QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
+          QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
+          QCOMPARE(name_box->text(), QString());
+          QTRY_VERIFY(name_box->hasFocus());
 
-      // A second drill: the same settings, without "Решать!"; the clock shows the last drill's time
-      // until its first tick.
-      Within("Form4", [&](QWidget& form4) {
-        ++runs;
-        QVERIFY2(Text(form4, "Label1").contains(u'-'), qPrintable(Text(form4, "Label1")));
-        QCOMPARE(State().MaxFirst, 100);
-        QCOMPARE(State().SolvedCount, 0);
-        QCOMPARE(Text(form4, "Label3"), last_clock);
-        form4.close();
-      });
-      Type(name_box, QStringLiteral("Петя"));
-      Enter(name_box);
-      QVERIFY(form2.isVisible());
-      Click(form2, "BitBtn2");
-      QVERIFY(!form2.isVisible());
-      QVERIFY(form1.isVisible());
-    });
-    Click(form1, "BitBtn1");
+          // A second drill: the same settings, without "Решать!"; the clock shows the last drill's time
+          // until its first tick.
+          Type(name_box, QStringLiteral("Петя"));
+          Within(
+              "Form4", [&] { Enter(name_box); },
+              [&](QWidget& form4) {
+                ++runs;
+                QVERIFY2(Text(form4, "Label1").contains(u'-'), qPrintable(Text(form4, "Label1")));
+                QCOMPARE(State().MaxFirst, 100);
+                QCOMPARE(State().SolvedCount, 0);
+                QCOMPARE(Text(form4, "Label3"), last_clock);
+                form4.close();
+              });
+          QVERIFY(form2.isVisible());
+          Click(form2, "BitBtn2");
+          QVERIFY(!form2.isVisible());
+          QVERIFY(form1.isVisible());
+        });
     QVERIFY(form1.isVisible());
     QCOMPARE(Get<RadioGroup>(form1, "RG1")->ItemIndex(), 0);
     QCOMPARE(Get<RadioGroup>(form1, "RG3")->ItemIndex(), 0);
@@ -1001,7 +1037,7 @@ void TestDrillWindows::wrongAnswerPlaysClip() {
   QFETCH(QSize, size);
   QFETCH(int, frames);
   QVERIFY(WriteClip(file, size, Colours(frames)));
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   bool played = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {
@@ -1072,7 +1108,7 @@ void TestDrillWindows::stoppingTheClip() {
   QFETCH(QString, how);
   QFETCH(bool, stops);
   QVERIFY(WriteLongClip("bart.avi"));
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   bool stopped = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {
@@ -1163,6 +1199,8 @@ void TestDrillWindows::backgroundOutsideClip() {
             QCOMPARE(State().SolvedCount, 0);
           });
   QVERIFY(done);
+  // An emptied box evaluated would have said "Введите число".
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 void TestDrillWindows::noPlayableClip_data() {
@@ -1200,7 +1238,7 @@ void TestDrillWindows::noPlayableClip() {
       QSKIP("Permissions do not keep this user from reading the file (running as root)");
     }
   }
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   bool answered = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {
@@ -1253,7 +1291,7 @@ void TestDrillWindows::drillEndsDuringClip_data() {
 void TestDrillWindows::drillEndsDuringClip() {
   QFETCH(QString, how);
   QVERIFY(WriteLongClip("bart.avi"));
-  MessageBoxAnswerer answerer;
+  test::MessageAnswerer& answerer = *answerer_;
   bool ended = false;
   bool result_shown = false;
   bool focus_after_close = false;
@@ -1272,15 +1310,6 @@ void TestDrillWindows::drillEndsDuringClip() {
     watch = std::make_unique<ClipWatch>(form4);
     AnswerWrong(edit1, State());
     QVERIFY(an1->IsPlaying());
-    if (how != QLatin1String("close")) {
-      Within("Form5", [&](QWidget& form5) {
-        result_shown = true;
-        QVERIFY(!an1->IsPlaying());
-        QVERIFY(an1->isHidden());
-        QCOMPARE(watch->stops, 1);
-        Click(form5, "BitBtn1");
-      });
-    }
     ended = true;
     if (how == QLatin1String("close")) {
       // Watched only while the window closes.
@@ -1289,12 +1318,25 @@ void TestDrillWindows::drillEndsDuringClip() {
         focus_after_close = focus_after_close || now == edit1;
       });
       form4.close();
-    } else if (how == QLatin1String("finish")) {
-      Click(form4, "BitBtn1");
     } else {
-      for (int tick = 0; tick < 5 && form4.isVisible(); ++tick) {
-        static_cast<DrillWindow&>(form4).Timer1Timer();
-      }
+      Within(
+          "Form5",
+          [&] {
+            if (how == QLatin1String("finish")) {
+              Click(form4, "BitBtn1");
+            } else {
+              for (int tick = 0; tick < 5 && form4.isVisible(); ++tick) {
+                static_cast<DrillWindow&>(form4).Timer1Timer();
+              }
+            }
+          },
+          [&](QWidget& form5) {
+            result_shown = true;
+            QVERIFY(!an1->IsPlaying());
+            QVERIFY(an1->isHidden());
+            QCOMPARE(watch->stops, 1);
+            Click(form5, "BitBtn1");
+          });
     }
     QVERIFY(!form4.isVisible());
   });
@@ -1345,6 +1387,7 @@ void TestDrillWindows::hugeFramesFitTheWindow() {
             QVERIFY(!an1->IsPlaying());
           });
   QVERIFY(played);
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 }  // namespace cifrolad

@@ -12,11 +12,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace cifrolad {
 namespace {
@@ -50,13 +52,15 @@ class TestShell : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
+  void init();
+  void cleanup();
   void startsWithMainWindowOnly();
   void menuBarOrder();
   void menuCommands_data();
   void menuCommands();
   void modalStack();
   void closingActivatesWindowBelow();
+  void windowDestroyedWhileOpen();
   void messageBoxCaption();
   void aboutWindow();
   void authorWindowStaysInPlace();
@@ -69,11 +73,19 @@ class TestShell : public QObject {
 
   std::unique_ptr<Program> program_;
   MainWindow* main_ = nullptr;
+  std::unique_ptr<test::MessageAnswerer> messages_;
 };
 
-void TestShell::initTestCase() {
+void TestShell::init() {
+  messages_ = std::make_unique<test::MessageAnswerer>();
   program_ = StartUp();
   main_ = &program_->Main();
+}
+
+void TestShell::cleanup() {
+  main_ = nullptr;
+  program_.reset();
+  messages_.reset();
 }
 
 void TestShell::startsWithMainWindowOnly() {
@@ -165,8 +177,8 @@ void TestShell::menuCommands() {
 
   bool was_modal = false;
   bool menu_opened = true;
-  test::OnModal(window, [&](QWidget* modal) {
-    was_modal = modal->isModal() && modal->isVisible();
+  const test::ModalStep step(window, [&](QWidget& modal) {
+    was_modal = modal.isModal() && modal.isVisible();
     auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
     // A click through the platform, as a pupil's would arrive, on "Задачи" in the menu bar.
     const QPoint on_menu = bar->mapTo(main_, bar->actionGeometry(bar->actions().at(1)).center());
@@ -175,9 +187,10 @@ void TestShell::menuCommands() {
     if (menu_opened) {
       QApplication::activePopupWidget()->close();
     }
-    modal->close();
+    modal.close();
   });
   action->trigger();
+  QVERIFY(step.Ran());
   QVERIFY(was_modal);
   QVERIFY(!menu_opened);
   QVERIFY(!target->isVisible());
@@ -196,17 +209,16 @@ void TestShell::modalStack() {
   CountingWindow& w2 = *windows[1];
   CountingWindow& w3 = *windows[2];
   CountingWindow& w4 = *windows[3];
-  test::MessageBoxAnswerer answerer;
   std::array<int, 4> results{};
   bool w4_was_alone = false;
 
-  test::OnModal("W1", [&](QWidget*) {
+  const test::ModalStep in_w1("W1", [&](QWidget&) {
     w1.hide();
-    test::OnModal("W2", [&](QWidget*) {
+    const test::ModalStep in_w2("W2", [&](QWidget&) {
       w2.hide();
-      test::OnModal("W3", [&](QWidget*) {
+      const test::ModalStep in_w3("W3", [&](QWidget&) {
         w3.hide();
-        test::OnModal("W4", [&](QWidget*) {
+        const test::ModalStep in_w4("W4", [&](QWidget&) {
           w4_was_alone = !w1.isVisible() && !w2.isVisible() && !w3.isVisible();
           ShowMessage(&w4, QStringLiteral("Проверка"));
           w2.ShowAgain();
@@ -231,7 +243,7 @@ void TestShell::modalStack() {
   results[0] = w1.ShowModal();
 
   QVERIFY(w4_was_alone);
-  QCOMPARE(answerer.Texts(), QStringList{"Проверка"});
+  QCOMPARE(messages_->Texts(), QStringList{"Проверка"});
   QCOMPARE(w1.activations, 2);
   QCOMPARE(w2.activations, 2);
   QCOMPARE(w3.activations, 1);
@@ -250,8 +262,8 @@ void TestShell::closingActivatesWindowBelow() {
   CountingWindow lower(QStringLiteral("Lower"));
   CountingWindow upper(QStringLiteral("Upper"));
   bool lower_active_again = false;
-  test::OnModal("Lower", [&](QWidget*) {
-    test::OnModal("Upper", [&](QWidget*) {
+  const test::ModalStep in_lower("Lower", [&](QWidget&) {
+    const test::ModalStep in_upper("Upper", [&](QWidget&) {
       upper.activateWindow();
       QTRY_VERIFY(upper.isActiveWindow());
       upper.close();
@@ -265,12 +277,37 @@ void TestShell::closingActivatesWindowBelow() {
   QCOMPARE(lower.activations, 1);
 }
 
+// A window destroyed while it waits ends its opening, and nothing of it is read afterwards (the
+// sanitizer build would report such a read).
+void TestShell::windowDestroyedWhileOpen() {
+  auto* window = new CountingWindow(QStringLiteral("Doomed"));
+  const test::ModalStep step("Doomed", [&window](QWidget&) { delete std::exchange(window, nullptr); });
+  const int result = window->ShowModal();
+  QVERIFY(step.Ran());
+  QVERIFY(window == nullptr);
+  QCOMPARE(result, Window::kCancel);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// The only kind of message: its text, one OK button, no icon, the program's name as caption.
 void TestShell::messageBoxCaption() {
-  test::MessageBoxAnswerer answerer;
+  QMessageBox::Icon icon = QMessageBox::Warning;
+  QMessageBox::StandardButtons buttons;
+  SetMessageAnswer([&](const QMessageBox& box) {
+    icon = box.icon();
+    buttons = box.standardButtons();
+  });
+  ShowMessage(main_, QStringLiteral("Неверно введено число"));
+  QCOMPARE(icon, QMessageBox::NoIcon);
+  QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+  // Answered as in every other test again.
+  messages_.reset();
+  messages_ = std::make_unique<test::MessageAnswerer>();
   ShowMessage(main_, QStringLiteral("Введите число"));
-  QCOMPARE(answerer.Texts(), QStringList{"Введите число"});
+  QCOMPARE(messages_->Texts(), QStringList{"Введите число"});
   // The program's own file name without its extension.
-  QCOMPARE(answerer.Captions(), QStringList{"test_shell"});
+  QCOMPARE(messages_->Captions(), QStringList{"test_shell"});
 }
 
 void TestShell::aboutWindow() {
@@ -300,11 +337,9 @@ void TestShell::authorWindowStaysInPlace() {
   for (const QPoint main_position : {QPoint(10, 10), QPoint(300, 200)}) {
     main_->move(main_position);
     QPoint opened_at;
-    test::OnModal("Form16", [&](QWidget* window) {
-      opened_at = window->pos();
-      window->close();
-    });
+    const test::ModalStep step("Form16", [&](QWidget& window) { opened_at = window.pos(); });
     Action("N16")->trigger();
+    QVERIFY(step.Ran());
     QCOMPARE(opened_at, QPoint(457, 373));
   }
 }
@@ -327,7 +362,6 @@ void TestShell::exitEndsEventLoop_data() {
 
 void TestShell::exitEndsEventLoop() {
   QFETCH(bool, by_menu);
-  main_->show();
   QTimer::singleShot(0, main_, [this, by_menu] {
     if (by_menu) {
       Action("N3")->trigger();
@@ -335,12 +369,15 @@ void TestShell::exitEndsEventLoop() {
       main_->close();
     }
   });
-  // A watchdog, so a broken exit fails instead of hanging.
+  // A watchdog, so a broken exit fails instead of hanging; it goes with this function.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
   bool watchdog_fired = false;
-  QTimer::singleShot(5000, qApp, [&watchdog_fired] {
+  connect(&watchdog, &QTimer::timeout, this, [&watchdog_fired] {
     watchdog_fired = true;
     QCoreApplication::exit(1);
   });
+  watchdog.start(5000);
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(!watchdog_fired);
   QVERIFY(!main_->isVisible());

@@ -1,5 +1,7 @@
 #include "tests/support/clip_maker.h"
 
+#include "drill/ffmpeg_deleters.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -9,9 +11,6 @@
 #include <memory>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/frame.h>
 #include <libavutil/mathematics.h>
 }
 
@@ -21,23 +20,10 @@ namespace {
 const QList<QColor> kFiveColours{QColor(210, 40, 40), QColor(40, 190, 50), QColor(50, 60, 200),
                                  QColor(220, 210, 60), QColor(140, 140, 140)};
 
-struct OutputCloser {
-  void operator()(AVFormatContext* context) const {
-    if (context->pb != nullptr && (context->oformat->flags & AVFMT_NOFILE) == 0) {
-      avio_closep(&context->pb);
-    }
-    avformat_free_context(context);
-  }
-};
-struct EncoderFreer {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct PacketFreer {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFreer {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
+using ffmpeg::CodecFreer;
+using ffmpeg::FrameFreer;
+using ffmpeg::OutputCloser;
+using ffmpeg::PacketFreer;
 
 // Full-range (JPEG) YCbCr of an RGB colour.
 void FillFrame(AVFrame* frame, const QColor& colour) {
@@ -93,7 +79,7 @@ bool WriteClip(const QString& path, QSize size, const QList<QColor>& colours, in
     return false;
   }
   AVStream* stream = avformat_new_stream(output.get(), nullptr);
-  std::unique_ptr<AVCodecContext, EncoderFreer> encoder(avcodec_alloc_context3(codec));
+  std::unique_ptr<AVCodecContext, CodecFreer> encoder(avcodec_alloc_context3(codec));
   std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
   std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
   if (stream == nullptr || !encoder || !packet || !frame) {

@@ -1,82 +1,99 @@
 #include "tests/support/modal_answer.h"
 
-#include <QAbstractButton>
+#include "common/message_box.h"
+#include "common/window.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QScopeGuard>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
-
-#include <memory>
+#include <QWidget>
 
 namespace cifrolad::test {
+namespace {
 
-void OnModal(const QString& name, std::function<void(QWidget*)> act, int timeout_ms) {
-  auto* timer = new QTimer(qApp);
-  auto started = std::make_shared<QElapsedTimer>();
-  started->start();
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, name, act = std::move(act), started, timeout_ms] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal->objectName() == name && modal->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      act(modal);
-      return;
+constexpr int kPollMs = 5;
+
+// Ends every modal opening that is still waiting, hidden or not; the main window is never modal and
+// stays open.
+void CloseModalWindows() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<Window*>(widget); window != nullptr && window->IsModalOpen()) {
+      window->CloseWithResult(Window::kCancel);
+    } else if (widget->isVisible() && widget->isModal()) {
+      widget->close();
     }
-    if (started->elapsed() > timeout_ms) {
-      timer->stop();
-      timer->deleteLater();
-      QTest::qFail(qPrintable(QStringLiteral("no modal window %1 appeared").arg(name)), __FILE__, __LINE__);
-      // Close whatever is open, so the waiting modal loops end and the test reports instead of hanging.
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-          window->close();
-        }
-      }
-    }
+  }
+}
+
+// Closes a window that a step left open: a hidden window still waiting in the stack is closed too.
+void CloseAfterStep(QWidget& widget) {
+  if (auto* window = qobject_cast<Window*>(&widget); window != nullptr && window->IsModalOpen()) {
+    window->CloseWithResult(Window::kCancel);
+  } else if (widget.isVisible()) {
+    widget.close();
+  }
+}
+
+}  // namespace
+
+MessageAnswerer::MessageAnswerer() {
+  SetMessageAnswer([this](const QMessageBox& box) {
+    texts_ << box.text();
+    captions_ << box.windowTitle();
   });
-  timer->start(5);
 }
 
-void RunInModal(QAction* command, const QString& name, const std::function<void(QWidget*)>& steps) {
-  QVERIFY(command != nullptr);
-  QVERIFY(command->isEnabled());
-  bool ran = false;
-  OnModal(name, [&](QWidget* window) {
-    const auto close = qScopeGuard([window] {
-      if (window->isVisible()) {
-        window->close();
-      }
-    });
-    ran = true;
-    steps(window);
-  });
-  command->trigger();
-  QVERIFY2(ran, qPrintable(QStringLiteral("the command opened no window %1").arg(name)));
+MessageAnswerer::~MessageAnswerer() {
+  SetMessageAnswer({});
 }
 
-MessageBoxAnswerer::MessageBoxAnswerer() : timer_(new QTimer(this)) {
-  connect(timer_, &QTimer::timeout, this, &MessageBoxAnswerer::Poll);
-  timer_->start(5);
-}
-
-MessageBoxAnswerer::~MessageBoxAnswerer() = default;
-
-void MessageBoxAnswerer::Clear() {
+void MessageAnswerer::Clear() {
   texts_.clear();
   captions_.clear();
 }
 
-void MessageBoxAnswerer::Poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible()) {
+ModalStep::ModalStep(const QString& name, std::function<void(QWidget&)> act, int timeout_ms)
+    : name_(name), act_(std::move(act)), timeout_ms_(timeout_ms) {
+  connect(&timer_, &QTimer::timeout, this, &ModalStep::Poll);
+  started_.start();
+  timer_.start(kPollMs);
+}
+
+ModalStep::~ModalStep() = default;
+
+void ModalStep::Poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != nullptr && modal->objectName() == name_ && modal->isVisible()) {
+    timer_.stop();
+    ran_ = true;
+    const QPointer<QWidget> window(modal);
+    // Keys and focus changes go nowhere until the platform has made the window active, which may come
+    // a little after it became the modal one.
+    if (!QTest::qWaitForWindowActive(modal)) {
+      QTest::qFail(qPrintable(QStringLiteral("%1 never became active").arg(name_)), __FILE__, __LINE__);
+    } else {
+      act_(*modal);
+    }
+    if (window) {
+      CloseAfterStep(*window);
+    }
     return;
   }
-  texts_ << box->text();
-  captions_ << box->windowTitle();
-  box->button(QMessageBox::Ok)->click();
+  if (started_.elapsed() > timeout_ms_) {
+    timer_.stop();
+    QTest::qFail(qPrintable(QStringLiteral("no modal window %1 appeared").arg(name_)), __FILE__, __LINE__);
+    CloseModalWindows();
+  }
+}
+
+void RunInModal(QAction* command, const QString& name, const std::function<void(QWidget&)>& steps) {
+  QVERIFY(command != nullptr);
+  QVERIFY(command->isEnabled());
+  const ModalStep step(name, steps);
+  command->trigger();
+  QVERIFY2(step.Ran(), qPrintable(QStringLiteral("the command opened no window %1").arg(name)));
 }
 
 QWidget* FindWindow(const QString& name) {

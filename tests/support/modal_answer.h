@@ -1,59 +1,70 @@
-// Answering modal windows from a test. A modal window runs its own event loop, so the test's next step
-// has to be queued before the window opens; these helpers act once the expected window is the active
-// modal widget.
+// Answering modal windows and message boxes from a test. A modal window runs its own event loop, so a
+// test's steps inside it have to be set up before the window opens; message boxes are answered before
+// they would open, so none is ever left on screen waiting for a pupil.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+#include <QTimer>
 
 #include <functional>
 
 class QAction;
-class QTimer;
+class QWidget;
 
 namespace cifrolad::test {
 
-// Runs `act` on the window named `name` as soon as it is the active modal widget (polled from the event
-// loop). Fails the current test if that does not happen within the timeout, and then closes every open
-// window so the waiting modal loops end and the test reports instead of hanging.
-void OnModal(const QString& name, std::function<void(QWidget*)> act, int timeout_ms = 5000);
-
-// Triggers `command` (which opens the window `name` modally) and runs `steps` inside that window's modal
-// loop; the window is closed afterwards however the steps end. Fails the current test if the command
-// opened no such window.
-void RunInModal(QAction* command, const QString& name, const std::function<void(QWidget*)>& steps);
-
-// While it lives, answers every message box with OK and remembers the texts, in order.
-class MessageBoxAnswerer : public QObject {
-  Q_OBJECT
-
+// While it lives, every message box of the program is answered with OK the moment it would open; its
+// texts and captions are kept in order. One at a time: destroying it restores showing the boxes.
+class MessageAnswerer {
  public:
-  MessageBoxAnswerer();
-  ~MessageBoxAnswerer() override;
+  MessageAnswerer();
+  ~MessageAnswerer();
+  MessageAnswerer(const MessageAnswerer&) = delete;
+  MessageAnswerer& operator=(const MessageAnswerer&) = delete;
 
   const QStringList& Texts() const { return texts_; }
-  // The captions of the answered boxes, in order.
   const QStringList& Captions() const { return captions_; }
   void Clear();
 
  private:
-  void Poll();
-
-  QTimer* timer_;
   QStringList texts_;
   QStringList captions_;
 };
 
+// Runs `act` on the window named `name` as soon as it is the modal widget and active, then closes that
+// window if `act` left it open, so the windows below never wait on a failed step. The wait belongs to
+// this object: once it is destroyed, `act` can no longer run, so `act` may capture anything declared
+// before it. If the window does not appear within the timeout, the current test fails and the modal
+// windows that are open are closed (never the main window), so the test reports instead of hanging.
+class ModalStep : public QObject {
+  Q_OBJECT
+
+ public:
+  ModalStep(const QString& name, std::function<void(QWidget&)> act, int timeout_ms = 5000);
+  ~ModalStep() override;
+
+  bool Ran() const { return ran_; }
+
+ private:
+  void Poll();
+
+  QString name_;
+  std::function<void(QWidget&)> act_;
+  int timeout_ms_;
+  QTimer timer_;
+  QElapsedTimer started_;
+  bool ran_ = false;
+};
+
+// Triggers `command`, which opens the window `name` modally, and runs `steps` inside that window's
+// modal loop; the window is closed afterwards however the steps end. Fails the current test if the
+// command opened no such window.
+void RunInModal(QAction* command, const QString& name, const std::function<void(QWidget&)>& steps);
+
 // Finds a top-level window of the program by its name.
 QWidget* FindWindow(const QString& name);
-
-// A control of a window by name; fails the current test (returns null) when absent.
-template <typename T>
-T* Control(const QString& window, const QString& name) {
-  QWidget* top = FindWindow(window);
-  return top != nullptr ? top->findChild<T*>(name) : nullptr;
-}
 
 }  // namespace cifrolad::test

@@ -2,6 +2,7 @@
 // BuildWindow (window_builder.h). Each control's name becomes its objectName, so code and tests find it.
 #pragma once
 
+#include "common/placement.h"
 #include "common/ui_defaults.h"
 
 #include <QColor>
@@ -23,7 +24,7 @@ enum class ControlKind {
   BorderedPanel,  // a single-line border around the raised edge
 };
 
-struct ControlSpec {
+struct ControlData {
   ControlKind kind = ControlKind::Label;
   const char* name = "";
   // Left, top, width, height in the parent's client area. A label's size is at least what its text
@@ -42,13 +43,11 @@ struct ControlSpec {
   int modal_result = 0;
 };
 
-enum class Placement { CentreDesktop, CentreScreen, Fixed };
-
 // Resizable: the ordinary frame with the system buttons (sizes are given as outer sizes).
 // SingleFixed: a fixed frame with the system buttons; Dialog: fixed, close button only (client sizes).
 enum class Frame { Resizable, SingleFixed, Dialog };
 
-struct WindowSpec {
+struct WindowData {
   const char* name = "";
   const char* caption = "";
   // The outer size for a resizable frame (frame and title bar included), else the client size.
@@ -63,7 +62,7 @@ struct WindowSpec {
 
 // One entry of a menu tree. Items with a null parent sit on the menu bar; an item with children is a
 // submenu. Items are listed in display order.
-struct MenuSpec {
+struct MenuEntry {
   const char* name = "";
   const char* caption = "";
   const char* parent = nullptr;
