@@ -5,6 +5,7 @@
 
 #include "common/window_data.h"
 
+#include <QMargins>
 #include <QSize>
 
 namespace cifrolad {
@@ -19,9 +20,9 @@ inline QSize ClientSize(const WindowData& window) {
   return window.size - QSize(2 * kFrameBorder, 2 * kFrameBorder + kTitleBarHeight);
 }
 
-// Every frame kind has the same border and title bar, so the outer size follows from the client size.
-inline QSize OuterSize(QSize client) {
-  return client + QSize(2 * kFrameBorder, 2 * kFrameBorder + kTitleBarHeight);
-}
+// The frame a window manager draws around every window, as the tables were laid out for; used until
+// the real frame of a window is known.
+inline constexpr QMargins kAssumedFrame{kFrameBorder, kFrameBorder + kTitleBarHeight, kFrameBorder,
+                                        kFrameBorder};
 
 }  // namespace cifrolad

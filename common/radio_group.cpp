@@ -1,6 +1,8 @@
 #include "common/radio_group.h"
 
 #include <QButtonGroup>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMargins>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -29,8 +31,11 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     auto* button = new QRadioButton(items[i], this);
     buttons_->addButton(button, i);
     rows->addWidget(button, 1, Qt::AlignVCenter);
+    button->installEventFilter(this);
   }
   connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::ItemClicked);
+  connect(buttons_, &QButtonGroup::idToggled, this, &RadioGroup::UpdateTabStop);
+  UpdateTabStop();
 }
 
 int RadioGroup::ItemIndex() const {
@@ -56,6 +61,45 @@ QRadioButton* RadioGroup::Item(int index) const {
 
 int RadioGroup::ItemCount() const {
   return static_cast<int>(buttons_->buttons().size());
+}
+
+QRadioButton* RadioGroup::TabStop() const {
+  return Item(std::max(ItemIndex(), 0));
+}
+
+// As in the radio groups pupils know, Tab enters a group at its chosen item, not at whichever item is
+// first or last in the keyboard order; a click still focuses any item.
+void RadioGroup::UpdateTabStop() {
+  const QRadioButton* stop = TabStop();
+  for (QAbstractButton* button : buttons_->buttons()) {
+    button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+// An arrow key chooses the next item (the last wraps round to the first) and runs the group's click
+// handling, as a click on that item would.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || ItemCount() == 0) {
+    return QGroupBox::eventFilter(watched, event);
+  }
+  int step = 0;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      step = 1;
+      break;
+    default:
+      return QGroupBox::eventFilter(watched, event);
+  }
+  const int from = buttons_->id(static_cast<QAbstractButton*>(watched));
+  QAbstractButton* next = buttons_->button((from + step + ItemCount()) % ItemCount());
+  next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  next->click();
+  return true;
 }
 
 }  // namespace cifrolad

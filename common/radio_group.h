@@ -5,6 +5,8 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QEvent;
+class QObject;
 class QRadioButton;
 
 namespace cifrolad {
@@ -20,12 +22,19 @@ class RadioGroup : public QGroupBox {
   void SetItemIndex(int index);
   QRadioButton* Item(int index) const;
   int ItemCount() const;
+  // The item the keyboard enters the group at: the chosen one, or the first when none is.
+  QRadioButton* TabStop() const;
 
  signals:
   // The pupil chose an item (by mouse or keyboard).
   void ItemClicked(int index);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void UpdateTabStop();
+
   QButtonGroup* buttons_;
 };
 

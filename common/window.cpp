@@ -5,9 +5,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace cifrolad {
 namespace {
@@ -24,6 +30,23 @@ void ActivateTopWindowLater() {
     }
   });
 }
+
+// Tells its window when the platform has exposed it, by then framed by the window manager.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(QObject* parent, std::function<void()> exposed)
+      : QObject(parent), exposed_(std::move(exposed)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      exposed_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> exposed_;
+};
 
 }  // namespace
 
@@ -43,7 +66,7 @@ int Window::ShowModal() {
   modal_result_ = 0;
   setWindowModality(Qt::ApplicationModal);
   PlaceOnScreen();
-  show();
+  Show();
   raise();
   activateWindow();
 
@@ -68,10 +91,18 @@ void Window::ShowAgain() {
   if (isVisible()) {
     return;
   }
-  show();
+  Show();
   raise();
   activateWindow();
   FormActivate();
+}
+
+void Window::Show() {
+  if (windowHandle() == nullptr) {
+    create();
+    windowHandle()->installEventFilter(new ExposeWatch(this, [this] { FrameKnown(); }));
+  }
+  show();
 }
 
 void Window::CloseWithResult(int result) {
@@ -84,6 +115,10 @@ void Window::FocusControl(QWidget* control) {
     activateWindow();
   }
   control->setFocus(Qt::OtherFocusReason);
+  // A box the program sends the pupil to is typed over, as one entered by Tab is.
+  if (auto* box = qobject_cast<QLineEdit*>(control)) {
+    box->selectAll();
+  }
 }
 
 void Window::SetPlacement(Placement placement, QPoint position) {
@@ -91,17 +126,57 @@ void Window::SetPlacement(Placement placement, QPoint position) {
   position_ = position;
 }
 
+QMargins Window::Frame() const {
+  const QWindow* handle = windowHandle();
+  if (handle != nullptr && handle->isExposed()) {
+    return handle->frameMargins();
+  }
+  if (known_frame_) {
+    return *known_frame_;
+  }
+  // Before a window manager has framed the window its frame is unknown; platforms without one draw none.
+  return QGuiApplication::platformName() == QLatin1String("xcb") ? kAssumedFrame : QMargins();
+}
+
 void Window::PlaceOnScreen() {
+  const QMargins frame = Frame();
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (placement_ == Placement::Fixed || screen == nullptr) {
+  if (screen == nullptr) {
     move(position_);
     return;
   }
-  // The desktop is the screen without its panels and task bars.
-  const QRect area =
-      placement_ == Placement::CentreDesktop ? screen->availableGeometry() : screen->geometry();
-  const QSize outer = OuterSize(size());
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+  // A window never opens partly off the screen: one that can be resized shrinks to the room there is,
+  // and any window is moved into it (its top-left corner first, where it cannot fit).
+  const QRect room = screen->availableGeometry();
+  if (minimumSize() != maximumSize()) {
+    resize(size().boundedTo(room.size().shrunkBy(frame)));
+  }
+  const QSize outer = size().grownBy(frame);
+  QPoint at = position_;
+  if (placement_ != Placement::Fixed) {
+    // The desktop is the screen without its panels and task bars.
+    const QRect area = placement_ == Placement::CentreDesktop ? room : screen->geometry();
+    at = QPoint(area.x() + (area.width() - outer.width()) / 2,
+                area.y() + (area.height() - outer.height()) / 2);
+  }
+  at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+  at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+  move(at);
+  placed_frame_ = frame;
+  awaiting_frame_ = true;
+}
+
+// Once the window manager has framed a window it has just placed, the window is placed again if the
+// real frame is not the one it was placed by.
+void Window::FrameKnown() {
+  known_frame_ = Frame();
+  if (!std::exchange(awaiting_frame_, false)) {
+    return;
+  }
+  if (*known_frame_ != placed_frame_) {
+    PlaceOnScreen();
+    awaiting_frame_ = false;
+  }
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -9,8 +9,11 @@
 
 #include "common/placement.h"
 
+#include <QMargins>
 #include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 class QCloseEvent;
 class QEventLoop;
@@ -41,12 +44,17 @@ class Window : public QWidget {
 
   int ModalResult() const { return modal_result_; }
 
-  // Where the window sits each time it opens modally; PlaceOnScreen puts it there now.
+  // Where the window sits each time it opens modally; PlaceOnScreen puts it there now, by the frame the
+  // window manager draws around it and wholly inside the screen's free area.
   void SetPlacement(Placement placement, QPoint position = {});
   void PlaceOnScreen();
+  // Shows the window; once it is framed on screen, it is placed again if its frame is not the one it was
+  // placed by.
+  void Show();
 
   // Puts the keyboard focus on a control of this window, activating the window first: a lower window
-  // is not always re-activated by the platform when the one above it closes.
+  // is not always re-activated by the platform when the one above it closes. A text box gets its
+  // whole text selected.
   void FocusControl(QWidget* control);
 
  protected:
@@ -57,10 +65,18 @@ class Window : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The window manager's frame around this window: the real one once the window is on screen, else the
+  // one expected.
+  QMargins Frame() const;
+  void FrameKnown();
+
   QEventLoop* loop_ = nullptr;
   int modal_result_ = 0;
   Placement placement_ = Placement::CentreDesktop;
   QPoint position_;
+  std::optional<QMargins> known_frame_;
+  QMargins placed_frame_;
+  bool awaiting_frame_ = false;
 };
 
 }  // namespace cifrolad

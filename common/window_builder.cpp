@@ -50,7 +50,7 @@ QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent
     case ControlKind::Label: {
       auto* label = new QLabel(text, parent);
       label->setWordWrap(control.word_wrap);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setAlignment(control.align);
       return label;
     }
     case ControlKind::Edit:
@@ -201,8 +201,14 @@ void FitLabel(QWidget* widget) {
   if (label->wordWrap()) {
     const int width = table.width() > 0 ? table.width() : hint.width();
     label->resize(width, std::max(table.height(), label->heightForWidth(width)));
+    return;
+  }
+  const QSize size(std::max(table.width(), hint.width()), std::max(table.height(), hint.height()));
+  if (label->alignment() & Qt::AlignRight) {
+    label->setGeometry(std::max(0, table.x() + table.width() - size.width()), label->y(), size.width(),
+                       size.height());
   } else {
-    label->resize(std::max(table.width(), hint.width()), std::max(table.height(), hint.height()));
+    label->resize(size);
   }
 }
 

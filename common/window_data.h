@@ -37,6 +37,9 @@ struct ControlData {
   const char* parent = nullptr;  // the panel that holds the control; null for the window itself
   bool visible = true;
   bool word_wrap = false;
+  // A label's text against its edges; a right-aligned label that grows for a longer text grows to the
+  // left, so its text keeps ending where the table puts the label's right edge.
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
   QStringList items = {};
   const char* mask = nullptr;
   const char* picture = nullptr;  // resource path of the button picture

@@ -45,7 +45,8 @@ const ControlData kControls[] = {
      .rect = {8, 80, 280, 41},
      .font_px = 24,
      .colour = colour::kNavy,
-     .style = kBold | kItalic},
+     .style = kBold | kItalic,
+     .align = Qt::AlignRight | Qt::AlignTop},
     {.kind = ControlKind::Edit, .name = "Edit1", .rect = {288, 80, 121, 37}, .font_px = 24},
     // No modal result: the result window has to open before this window closes.
     {.kind = ControlKind::Button,
@@ -97,6 +98,7 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
 void DrillWindow::FormActivate() {
   time_up_waiting_ = false;
   label1_->setText(ExampleText(state_, DecimalSeparator()));
+  FitLabel(label1_);
   edit1_->clear();
   StartDrill(state_);
   timer1_->start();
@@ -160,6 +162,7 @@ void DrillWindow::AnswerEntered() {
     case AnswerOutcome::Correct:
       edit1_->clear();
       label1_->setText(ExampleText(state_, separator));
+      FitLabel(label1_);
       return;
     case AnswerOutcome::Wrong:
       PlayClipAfterWrongAnswer();

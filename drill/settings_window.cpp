@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 
 #include <optional>
@@ -139,6 +140,8 @@ void SettingsWindow::FormCreate() {
 
 void SettingsWindow::FormActivate() {
   ResetSettings();
+  // Every opening starts at the first choice, wherever the focus was when the window last closed.
+  FocusControl(rg1_->TabStop());
 }
 
 void SettingsWindow::ResetSettings() {

@@ -2,6 +2,9 @@
 
 #include "common/window_builder.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+
 namespace cifrolad {
 namespace {
 
@@ -48,6 +51,9 @@ const ControlData kAuthorControls[] = {
 std::unique_ptr<Window> MakeWindow(const WindowData& window_data, std::span<const ControlData> controls) {
   auto window = std::make_unique<Window>();
   BuildWindow(*window, window_data, controls);
+  // With no button to press, Esc is the keyboard's way back to the menu.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
+  QObject::connect(escape, &QShortcut::activated, window.get(), &Window::close);
   return window;
 }
 

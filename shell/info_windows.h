@@ -1,5 +1,5 @@
 // The two windows of fixed text: what the program is for ("О программе") and who wrote it ("Об авторе").
-// They have no handlers of their own; the close button returns to the main window.
+// They have no handlers of their own; the close button or Esc returns to the main window.
 #pragma once
 
 #include "common/window.h"

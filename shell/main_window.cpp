@@ -4,8 +4,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace cifrolad {
 namespace {
@@ -58,6 +63,21 @@ MainWindow::MainWindow() {
   QAction* quit = bar->findChild<QAction*>(QStringLiteral("N3"));
   quit->setEnabled(true);
   connect(quit, &QAction::triggered, this, [this] { close(); });
+
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, &MainWindow::EnterMenuBar);
+}
+
+// F10 does what a lone Alt does: the first command of the bar is highlighted, the arrows walk the bar
+// and Esc gives the keyboard back. The menu bar offers that mode only to a lone Alt, so F10 hands it
+// the events of one, as the keyboard delivers them.
+void MainWindow::EnterMenuBar() {
+  for (const auto& [type, modifiers] :
+       {std::pair{QEvent::ShortcutOverride, Qt::AltModifier}, std::pair{QEvent::KeyPress, Qt::AltModifier},
+        std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+    QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+    QCoreApplication::sendEvent(this, &alt);
+  }
 }
 
 void MainWindow::SetCommand(const char* item, Window* target) {

@@ -16,6 +16,9 @@ class MainWindow : public Window {
 
  protected:
   void FormClose() override;
+
+ private:
+  void EnterMenuBar();
 };
 
 }  // namespace cifrolad

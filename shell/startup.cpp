@@ -16,7 +16,7 @@ std::unique_ptr<Program> StartUp() {
   auto program = std::make_unique<Program>();
   MainWindow& main_window = program->Main();
   main_window.PlaceOnScreen();
-  main_window.show();
+  main_window.Show();
   return program;
 }
 

@@ -207,6 +207,11 @@ class TestDrillWindows : public QObject {
   void operationChoice();
   void fixedNumberBox_data();
   void fixedNumberBox();
+  void arrowKeysChoose_data();
+  void arrowKeysChoose();
+  void tabEntersGroupAtChosenItem();
+  void fixedNumberByKeyboard();
+  void focusOnEveryOpening();
   void timeBox_data();
   void timeBox();
   void switchingWindowsLeavesNoBox();
@@ -216,6 +221,8 @@ class TestDrillWindows : public QObject {
   void pupilName();
   void answers_data();
   void answers();
+  void exampleEndsWhereAnswerBegins_data();
+  void exampleEndsWhereAnswerBegins();
   void clock_data();
   void clock();
   void timeUpWaitsForOpenMessage();
@@ -461,6 +468,89 @@ void TestDrillWindows::fixedNumberBox() {
     Click(form1, "BitBtn2");
   });
   QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::arrowKeysChoose_data() {
+  QTest::addColumn<QString>("group");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("chosen");
+  QTest::newRow("level, Down") << "RG1" << 0 << int(Qt::Key_Down) << 1;
+  QTest::newRow("level, Up from the first wraps round") << "RG1" << 0 << int(Qt::Key_Up) << 3;
+  QTest::newRow("numbers, Left") << "RG2" << 1 << int(Qt::Key_Left) << 0;
+  QTest::newRow("operation, Right") << "RG3" << 1 << int(Qt::Key_Right) << 2;
+  QTest::newRow("operation, Down from the last wraps round") << "RG3" << 3 << int(Qt::Key_Down) << 0;
+}
+
+// An arrow key in a radio group chooses the next item, moves the focus with it and runs the group's
+// click handling, as a click on that item would (the operation reaches the record at once).
+void TestDrillWindows::arrowKeysChoose() {
+  QFETCH(QString, group);
+  QFETCH(int, from);
+  QFETCH(int, key);
+  QFETCH(int, chosen);
+  InSettings([&](QWidget& form1) {
+    auto* items = Get<RadioGroup>(form1, qPrintable(group));
+    ChooseItem(form1, qPrintable(group), from);
+    QVERIFY(items->Item(from)->hasFocus());
+    QTest::keyClick(items->Item(from), static_cast<Qt::Key>(key));
+    QCOMPARE(items->ItemIndex(), chosen);
+    QVERIFY(items->Item(chosen)->hasFocus());
+    if (group == QLatin1String("RG3")) {
+      QCOMPARE(State().Operation, chosen + 1);
+    }
+  });
+}
+
+// Tab and Shift+Tab enter a radio group at its chosen item, whichever item is first or last in it.
+void TestDrillWindows::tabEntersGroupAtChosenItem() {
+  InSettings([&](QWidget& form1) {
+    auto* operation = Get<RadioGroup>(form1, "RG3");
+    auto* numbers = Get<RadioGroup>(form1, "RG4");
+    numbers->Item(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(numbers->Item(0), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), operation->Item(0));
+
+    ChooseItem(form1, "RG3", 2);
+    numbers->Item(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(numbers->Item(0), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), operation->Item(2));
+    QTest::keyClick(operation->Item(2), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), numbers->Item(0));
+  });
+}
+
+// "Определенным числом" chosen with an arrow key shows the fixed-number box with the focus in it and
+// its text selected, so the digit typed next replaces it.
+void TestDrillWindows::fixedNumberByKeyboard() {
+  InSettings([&](QWidget& form1) {
+    auto* numbers = Get<RadioGroup>(form1, "RG4");
+    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
+    numbers->Item(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(numbers->Item(0), Qt::Key_Down);
+    QCOMPARE(numbers->ItemIndex(), 1);
+    QVERIFY(State().FixedSecond);
+    QVERIFY(edit1->isVisible());
+    QTRY_VERIFY(edit1->hasFocus());
+    QCOMPARE(edit1->selectedText(), edit1->text());
+    Type(edit1, QStringLiteral("9"));
+    QCOMPARE(edit1->text(), QStringLiteral("9"));
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    QCOMPARE(State().SecondOperand, 9.0);
+  });
+  QVERIFY(answerer_->Texts().isEmpty());
+}
+
+// Every opening puts the focus on the chosen level, wherever it was when the window last closed.
+void TestDrillWindows::focusOnEveryOpening() {
+  for (int opening = 1; opening <= 2; ++opening) {
+    InSettings([&](QWidget& form1) {
+      auto* level = Get<RadioGroup>(form1, "RG1");
+      QTRY_COMPARE(QApplication::focusWidget(), level->Item(0));
+      ChooseItem(form1, "RG1", 2);
+      Get<QPushButton>(form1, "BitBtn1")->setFocus(Qt::TabFocusReason);
+    });
+  }
 }
 
 void TestDrillWindows::timeBox_data() {
@@ -719,6 +809,36 @@ void TestDrillWindows::answers() {
             }
           });
   QCOMPARE(answerer.Texts().size(), message.isEmpty() ? 0 : 1);
+}
+
+void TestDrillWindows::exampleEndsWhereAnswerBegins_data() {
+  QTest::addColumn<QString>("fixed");
+  QTest::newRow("drawn numbers") << "";
+  QTest::newRow("a long fixed number") << "123456789012345";
+}
+
+// The example and the typed answer read as one line: the example's text ends where the answer box
+// begins, however long the example is.
+void TestDrillWindows::exampleEndsWhereAnswerBegins() {
+  QFETCH(QString, fixed);
+  InDrill(
+      [&](QWidget& form1) {
+        if (!fixed.isEmpty()) {
+          ChooseItem(form1, "RG4", 1);
+          Retype(Get<QLineEdit>(form1, "Edit1"), fixed);
+        }
+      },
+      QStringLiteral("Оля"),
+      [&](QWidget& form4) {
+        auto* label1 = Get<QLabel>(form4, "Label1");
+        auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+        QVERIFY(label1->text().endsWith(u'='));
+        QVERIFY(label1->alignment() & Qt::AlignRight);
+        QCOMPARE(label1->geometry().right() + 1, edit1->x());
+        QVERIFY(label1->width() >= label1->sizeHint().width());
+        QVERIFY(label1->x() >= 0);
+      });
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 void TestDrillWindows::clock_data() {

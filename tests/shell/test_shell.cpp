@@ -9,10 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -62,8 +65,13 @@ class TestShell : public QObject {
   void closingActivatesWindowBelow();
   void windowDestroyedWhileOpen();
   void messageBoxCaption();
+  void f10EntersMenuBar();
+  void escapeClosesInformationWindows_data();
+  void escapeClosesInformationWindows();
   void aboutWindow();
   void authorWindowStaysInPlace();
+  void windowsOpenWhollyOnScreen_data();
+  void windowsOpenWhollyOnScreen();
   void layoutOfEveryWindow();
   void exitEndsEventLoop_data();
   void exitEndsEventLoop();
@@ -293,13 +301,25 @@ void TestShell::windowDestroyedWhileOpen() {
 void TestShell::messageBoxCaption() {
   QMessageBox::Icon icon = QMessageBox::Warning;
   QMessageBox::StandardButtons buttons;
+  bool text_centred = false;
+  bool button_centred = false;
+  QString family;
   SetMessageAnswer([&](const QMessageBox& box) {
     icon = box.icon();
     buttons = box.standardButtons();
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+      text_centred = text_centred || (label->text() == box.text() && (label->alignment() & Qt::AlignHCenter));
+    }
+    const auto* button_box = box.findChild<QDialogButtonBox*>();
+    button_centred = button_box != nullptr && button_box->centerButtons();
+    family = box.font().family();
   });
   ShowMessage(main_, QStringLiteral("Неверно введено число"));
   QCOMPARE(icon, QMessageBox::NoIcon);
   QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  QVERIFY(text_centred);
+  QVERIFY(button_centred);
+  QCOMPARE(family, main_->font().family());
 
   // Answered as in every other test again.
   messages_.reset();
@@ -308,6 +328,46 @@ void TestShell::messageBoxCaption() {
   QCOMPARE(messages_->Texts(), QStringList{"Введите число"});
   // The program's own file name without its extension.
   QCOMPARE(messages_->Captions(), QStringList{"test_shell"});
+}
+
+// F10 reaches the menu bar as a lone Alt does: the first command is highlighted and the arrows walk the
+// bar; Esc leaves it again.
+void TestShell::f10EntersMenuBar() {
+  QVERIFY(QTest::qWaitForWindowActive(main_));
+  auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  QTest::keyClick(main_, Qt::Key_F10);
+  QVERIFY(bar->hasFocus());
+  QCOMPARE(bar->activeAction()->text(), QStringLiteral("Примеры"));
+  QTest::keyClick(bar, Qt::Key_Right);
+  QCOMPARE(bar->activeAction()->text(), QStringLiteral("Задачи"));
+  QTest::keyClick(bar, Qt::Key_Escape);
+  QVERIFY(bar->activeAction() == nullptr);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestShell::escapeClosesInformationWindows_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("window");
+  QTest::newRow("О программе") << "N15"
+                               << "Form15";
+  QTest::newRow("Об авторе") << "N16"
+                             << "Form16";
+}
+
+// Neither window has a button, so Esc is the keyboard's way back; it closes the window and no other.
+void TestShell::escapeClosesInformationWindows() {
+  QFETCH(QString, item);
+  QFETCH(QString, window);
+  bool closed_by_escape = false;
+  const test::ModalStep step(window, [&](QWidget& shown) {
+    QTest::keyClick(&shown, Qt::Key_Escape);
+    closed_by_escape = !shown.isVisible();
+  });
+  Action(item)->trigger();
+  QVERIFY(step.Ran());
+  QVERIFY(closed_by_escape);
+  QVERIFY(main_->isVisible());
+  QVERIFY(messages_->Texts().isEmpty());
 }
 
 void TestShell::aboutWindow() {
@@ -341,6 +401,54 @@ void TestShell::authorWindowStaysInPlace() {
     Action("N16")->trigger();
     QVERIFY(step.Ran());
     QCOMPARE(opened_at, QPoint(457, 373));
+  }
+}
+
+void TestShell::windowsOpenWhollyOnScreen_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("resizable");
+  QTest::addColumn<int>("placement");
+  QTest::addColumn<QPoint>("position");
+  QTest::newRow("centred, fits") << QSize(300, 200) << true << int(Placement::CentreDesktop) << QPoint();
+  QTest::newRow("centred, wider than the screen")
+      << QSize(3000, 200) << true << int(Placement::CentreDesktop) << QPoint();
+  QTest::newRow("centred, fixed size, taller than the screen")
+      << QSize(200, 3000) << false << int(Placement::CentreScreen) << QPoint();
+  QTest::newRow("fixed place beyond the right edge")
+      << QSize(189, 36) << false << int(Placement::Fixed) << QPoint(100000, 373);
+  QTest::newRow("fixed place above and left of the screen")
+      << QSize(189, 36) << false << int(Placement::Fixed) << QPoint(-500, -500);
+}
+
+// Whatever its table asks and however large the window, it opens inside the screen's free area: a
+// resizable window shrinks to it, and a fixed one too large for it keeps its top-left corner (and so
+// its caption) on the screen.
+void TestShell::windowsOpenWhollyOnScreen() {
+  QFETCH(QSize, size);
+  QFETCH(bool, resizable);
+  QFETCH(int, placement);
+  QFETCH(QPoint, position);
+  CountingWindow window(QStringLiteral("Placed"));
+  if (resizable) {
+    window.resize(size);
+  } else {
+    window.setFixedSize(size);
+  }
+  window.SetPlacement(static_cast<Placement>(placement), position);
+  window.PlaceOnScreen();
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect placed = window.frameGeometry();
+  if (resizable || (size.width() <= room.width() && size.height() <= room.height())) {
+    QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())));
+  } else {
+    QVERIFY(room.contains(placed.topLeft()));
+  }
+  if (static_cast<Placement>(placement) == Placement::Fixed && room.contains(QRect(position, size))) {
+    QCOMPARE(placed.topLeft(), position);
   }
 }
 
