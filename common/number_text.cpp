@@ -1,8 +1,10 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -29,6 +31,30 @@ int HexDigitValue(QChar c) {
     return c.unicode() - u'A' + 10;
   }
   return -1;
+}
+
+// The largest double as the writer shows it, rounded to 15 digits: 1,79769313486232E308. That text
+// lies a little above the largest double, yet the writer shows it (for a sum near the top of the range,
+// say), so the reader takes every number up to it as the largest double, and what is shown can be typed
+// back as the answer.
+constexpr char kLargestWrittenDigits[] = "179769313486232";
+constexpr long long kLargestWrittenExponent = 308;
+
+// Whether a decimal too large for a double (its digits, and the power of ten of its first non-zero
+// digit) is still no larger than the largest double as written.
+bool WithinLargestWritten(const std::string& digits, long long first_digit_power) {
+  if (first_digit_power != kLargestWrittenExponent) {
+    return false;
+  }
+  std::string significant = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+  while (!significant.empty() && significant.back() == '0') {
+    significant.pop_back();
+  }
+  const std::string largest = kLargestWrittenDigits;
+  // Equal lengths compare as numbers; a longer text that starts with the largest one exceeds it.
+  const std::size_t common = std::min(significant.size(), largest.size());
+  const int order = significant.compare(0, common, largest, 0, common);
+  return order < 0 || (order == 0 && significant.size() <= largest.size());
 }
 
 qsizetype SkipSpaces(QStringView text, qsizetype pos) {
@@ -192,7 +218,11 @@ std::optional<double> TextToReal(QStringView text, QChar separator) {
       exponent = -exponent;
     }
     if (position + exponent >= 0) {
-      return std::nullopt;
+      if (!WithinLargestWritten(whole_digits + fraction_digits, position + exponent)) {
+        return std::nullopt;
+      }
+      magnitude = std::numeric_limits<double>::max();
+      return negative ? -magnitude : magnitude;
     }
     magnitude = 0;
   } else if (result.ec != std::errc() || result.ptr != c_text.data() + c_text.size()) {

@@ -22,7 +22,9 @@ QString RealToText(double value, QChar separator);
 
 // Strict reading: optional spaces, optional sign, digits with at most one separator, an optional
 // exponent (E or e, optional sign, digits), optional spaces; at least one mantissa digit. Only the
-// given separator is accepted, and only ' ' counts as a space. Too large for a double is not a number;
+// given separator is accepted, and only ' ' counts as a space. Too large for a double is not a number,
+// except up to 1,79769313486232E308 (what RealToText writes for the largest double), which reads as the
+// largest double;
 // too small even for a denormal reads as zero.
 std::optional<double> TextToReal(QStringView text, QChar separator);
 

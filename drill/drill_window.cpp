@@ -1,5 +1,6 @@
 #include "drill/drill_window.h"
 
+#include "common/empty_box.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
 #include "common/ui_defaults.h"
@@ -99,7 +100,7 @@ void DrillWindow::FormActivate() {
   time_up_waiting_ = false;
   label1_->setText(ExampleText(state_, DecimalSeparator()));
   FitLabel(label1_);
-  edit1_->clear();
+  EmptyBox(edit1_);
   StartDrill(state_);
   timer1_->start();
   FocusControl(edit1_);
@@ -160,7 +161,7 @@ void DrillWindow::AnswerEntered() {
       return;
     }
     case AnswerOutcome::Correct:
-      edit1_->clear();
+      EmptyBox(edit1_);
       label1_->setText(ExampleText(state_, separator));
       FitLabel(label1_);
       return;

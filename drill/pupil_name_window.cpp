@@ -1,5 +1,6 @@
 #include "drill/pupil_name_window.h"
 
+#include "common/empty_box.h"
 #include "common/message_box.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
@@ -66,7 +67,7 @@ PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
 }
 
 void PupilNameWindow::FormActivate() {
-  edit1_->clear();
+  EmptyBox(edit1_);
   FocusControl(edit1_);
 }
 

@@ -1,5 +1,6 @@
 #include "sheets/problem_sheet.h"
 
+#include "common/empty_box.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
 #include "common/random.h"
@@ -231,7 +232,7 @@ void ProblemSheet::NewProblems() {
   for (int i = 0; i < kProblemCount; ++i) {
     ShowProblem(i);
     HideVerdicts(i);
-    problems_[i].box->clear();
+    EmptyBox(problems_[i].box);
   }
   FocusControl(problems_[0].box);
 }
@@ -268,7 +269,7 @@ void ProblemSheet::CheckAnswer(int problem) {
   const std::optional<std::int32_t> typed = TextToInteger(controls.box->text());
   if (!typed) {
     ShowMessage(this, QString::fromUtf8(kNotANumber));
-    controls.box->clear();
+    EmptyBox(controls.box);
     FocusControl(controls.box);
     return;
   }
@@ -288,7 +289,7 @@ void ProblemSheet::CheckAnswer(int problem) {
   controls.correct->hide();
   controls.wrong->show();
   if (data_.problems[problem].on_wrong == WrongAnswer::Clear) {
-    controls.box->clear();
+    EmptyBox(controls.box);
     FocusControl(controls.box);
   }
 }

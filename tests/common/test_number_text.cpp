@@ -11,10 +11,12 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <system_error>
 
 #include "common/number_text.h"
 
@@ -71,6 +73,12 @@ QList<double> SampleValues(const QString& family) {
     for (int power = -323; power <= 308; ++power) {
       const double value = QByteArray("1e").append(QByteArray::number(power)).toDouble();
       values << value << NextUp(value) << NextDown(value) << -value;
+    }
+  } else if (family == u"top of the range") {
+    double value = std::numeric_limits<double>::max();
+    for (int step = 0; step < 2000; ++step) {
+      values << value << -value;
+      value = NextDown(value);
     }
   } else if (family == u"borders") {
     for (double border : {1e15, 1e-5, -1e15, -1e-5}) {
@@ -190,7 +198,7 @@ void TestNumberText::RealToTextWritesGeneralFormat() {
 void TestNumberText::RealToTextRoundsToFifteenDigitsAndReadsBack_data() {
   QTest::addColumn<QList<double>>("values");
   QTest::addColumn<QChar>("separator");
-  for (const char* family : {"bit patterns", "hundredths", "powers of ten", "borders"}) {
+  for (const char* family : {"bit patterns", "hundredths", "powers of ten", "borders", "top of the range"}) {
     const QList<double> values = SampleValues(QString::fromLatin1(family));
     for (QChar separator : kSeparators) {
       QTest::addRow("%s [%c]", family, static_cast<char>(separator.unicode())) << values << separator;
@@ -198,10 +206,11 @@ void TestNumberText::RealToTextRoundsToFifteenDigitsAndReadsBack_data() {
   }
 }
 
-// Checks every written text against an independent reading (Qt's C-locale parser): it has the right
-// shape, at most 15 significant digits, lies within half a unit of its 15th digit from the value, uses
-// the scientific form exactly when the rounded value is outside [0.00001, 1E15), and our own reader
-// gives back the very same double, which writes the very same text again.
+// Checks every written text against an independent reading (the standard library's, in long double, so
+// the rounded text of the largest doubles still reads): it has the right shape, at most 15 significant
+// digits, lies within half a unit of its 15th digit from the value, uses the scientific form exactly
+// when the rounded value is outside [0.00001, 1E15), and our own reader gives back the very same double
+// (the largest one for a text above it), which writes the very same text again.
 void TestNumberText::RealToTextRoundsToFifteenDigitsAndReadsBack() {
   QFETCH(QList<double>, values);
   QFETCH(QChar, separator);
@@ -218,22 +227,30 @@ void TestNumberText::RealToTextRoundsToFifteenDigitsAndReadsBack() {
     QVERIFY2((scientific ? scientific_form : fixed_form).match(text).hasMatch(), qPrintable(context));
     QVERIFY2(SignificantDigitCount(text, separator) <= 15, qPrintable(context));
 
-    bool ok = false;
-    const double written = text.toLatin1().replace(static_cast<char>(separator.unicode()), '.').toDouble(&ok);
-    QVERIFY2(ok, qPrintable(context));
+    const QByteArray c_text = text.toLatin1().replace(static_cast<char>(separator.unicode()), '.');
+    long double written = 0;
+    const auto parsed = std::from_chars(c_text.data(), c_text.data() + c_text.size(), written);
+    QVERIFY2(parsed.ec == std::errc() && parsed.ptr == c_text.data() + c_text.size(), qPrintable(context));
 
-    const double magnitude = std::fabs(written);
-    const double half_unit =
-        magnitude == 0 ? 0 : 0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) - 14) * (1 + 1e-9);
-    const double slack = 2 * (NextUp(std::fabs(value)) - std::fabs(value));
-    QVERIFY2(std::fabs(written - value) <= half_unit + slack, qPrintable(context));
+    const long double magnitude = std::fabs(written);
+    const long double half_unit =
+        magnitude == 0 ? 0 : 0.5L * std::pow(10.0L, std::floor(std::log10(magnitude)) - 14) * (1 + 1e-9L);
+    const long double slack = 2.0L * (NextUp(std::fabs(value)) - std::fabs(value));
+    QVERIFY2(std::fabs(written - static_cast<long double>(value)) <= half_unit + slack, qPrintable(context));
 
-    const bool outside_fixed_range = written != 0 && (magnitude < 1e-5 || magnitude >= 1e15);
+    const bool outside_fixed_range = written != 0 && (magnitude < 1e-5L || magnitude >= 1e15L);
     QVERIFY2(scientific == outside_fixed_range, qPrintable(context));
 
+    // Read straight into a double (through long double it would be rounded twice); only the text of the
+    // largest doubles lies beyond the range, and reads as the largest double.
+    double expected = 0;
+    if (std::from_chars(c_text.data(), c_text.data() + c_text.size(), expected).ec ==
+        std::errc::result_out_of_range) {
+      expected = std::copysign(std::numeric_limits<double>::max(), value);
+    }
     const std::optional<double> read = TextToReal(text, separator);
     QVERIFY2(read.has_value(), qPrintable(context));
-    QVERIFY2(*read == written, qPrintable(context + QStringLiteral(", read %1").arg(Describe(*read))));
+    QVERIFY2(*read == expected, qPrintable(context + QStringLiteral(", read %1").arg(Describe(*read))));
     QVERIFY2(RealToText(*read, separator) == text, qPrintable(context));
   }
 }
@@ -334,9 +351,20 @@ void TestNumberText::TextToRealReadsStrictGrammar_data() {
       {"overflow", QStringLiteral("1e400"), false, 0},
       {"negative overflow", QStringLiteral("-1e400"), false, 0},
       {"just above the largest double", QStringLiteral("1,8E308"), false, 0},
-      // The largest double is written rounded up to 15 digits, which lies beyond the range: the text
-      // cannot be read back. No drill comes anywhere near it.
-      {"largest double as written", QStringLiteral("1,79769313486232E308"), false, 0},
+      // The largest double is written rounded up to 15 digits, a little beyond the range; what is
+      // shown must read back, so everything up to that text is the largest double, and nothing above.
+      {"largest double as written", QStringLiteral("1,79769313486232E308"), true,
+       std::numeric_limits<double>::max()},
+      {"largest double as written, negative", QStringLiteral("-1,79769313486232E308"), true,
+       -std::numeric_limits<double>::max()},
+      {"largest double as written, trailing zeros", QStringLiteral("1,7976931348623200E308"), true,
+       std::numeric_limits<double>::max()},
+      {"largest double as written, another exponent", QStringLiteral("17976931348623,2E295"), true,
+       std::numeric_limits<double>::max()},
+      {"between the largest double and its text", QStringLiteral("1,797693134862319E308"), true,
+       std::numeric_limits<double>::max()},
+      {"one more digit above the written text", QStringLiteral("1,797693134862321E308"), false, 0},
+      {"the next 15-digit text", QStringLiteral("1,79769313486233E308"), false, 0},
       {"huge exponent", QStringLiteral("1e99999999999999999999"), false, 0},
       {"long mantissa overflows", QStringLiteral("1") + four_hundred_zeros, false, 0},
   };

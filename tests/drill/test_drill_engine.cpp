@@ -259,6 +259,9 @@ void TestDrillEngine::submitAnswer_data() {
   QTest::newRow("1e1") << 5.0 << 1 << 5.0 << QChar(',') << "1e1" << right;
   QTest::newRow("8 is wrong") << 3.0 << 1 << 4.0 << QChar(',') << "8" << wrong;
   QTest::newRow("15th digit counts") << 3.0 << 1 << 4.0 << QChar(',') << "7,00000000000001" << wrong;
+  // The sum at the top of the range is shown rounded up to 15 digits, and that text is its answer.
+  QTest::newRow("the largest sum as shown")
+      << 3.0 << 1 << std::numeric_limits<double>::max() << QChar(',') << "1,79769313486232E308" << right;
   QTest::newRow("seven") << 3.0 << 1 << 4.0 << QChar(',') << "seven" << no;
   QTest::newRow("empty") << 3.0 << 1 << 4.0 << QChar(',') << "" << no;
   QTest::newRow("point under comma locale") << 0.1 << 1 << 0.2 << QChar(',') << "0.3" << no;

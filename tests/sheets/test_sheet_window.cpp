@@ -66,6 +66,8 @@ void VerifyFresh(const ProblemSheet& sheet) {
     }
     QCOMPARE(VerdictOf(sheet, i), Verdict::None);
     QCOMPARE(Box(sheet, i)->text(), QString());
+    // Emptied without an undo step: a box emptied again and again must not keep a growing history.
+    QVERIFY(!Box(sheet, i)->isUndoAvailable());
   }
   QCOMPARE(Focused(sheet), QStringLiteral("Edit1"));
 }
@@ -182,6 +184,8 @@ void SheetWindowTest::checksAnswers() {
       for (int i = 0; i < kProblemCount; ++i) {
         QVERIFY2(VerdictOf(sheet, i) == verdicts[i], step);
         QVERIFY2(Box(sheet, i)->text() == texts[i], step);
+        // A box the sheet empties keeps no undo history.
+        QVERIFY2(!texts[i].isEmpty() || !Box(sheet, i)->isUndoAvailable(), step);
       }
     };
     for (int i = 0; i < kProblemCount; ++i) {
