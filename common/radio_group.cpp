@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMargins>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,8 +34,13 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     rows->addWidget(button, 1, Qt::AlignVCenter);
     button->installEventFilter(this);
   }
-  connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::ItemClicked);
-  connect(buttons_, &QButtonGroup::idToggled, this, &RadioGroup::UpdateTabStop);
+  // A choice counts however it is made: a click, a key, or an assistive tool toggling the item.
+  connect(buttons_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    UpdateTabStop();
+    if (checked && !setting_) {
+      emit ItemChosen(id);
+    }
+  });
   UpdateTabStop();
 }
 
@@ -43,6 +49,7 @@ int RadioGroup::ItemIndex() const {
 }
 
 void RadioGroup::SetItemIndex(int index) {
+  const QScopedValueRollback setting(setting_, true);
   if (QAbstractButton* button = buttons_->button(index)) {
     button->setChecked(true);
     return;
@@ -76,8 +83,7 @@ void RadioGroup::UpdateTabStop() {
   }
 }
 
-// An arrow key chooses the next item (the last wraps round to the first) and runs the group's click
-// handling, as a click on that item would.
+// An arrow key chooses the next item (the last wraps round to the first), as a click on it would.
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || ItemCount() == 0) {
     return QGroupBox::eventFilter(watched, event);

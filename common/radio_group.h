@@ -18,7 +18,7 @@ class RadioGroup : public QGroupBox {
   RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
 
   int ItemIndex() const;
-  // Selects an item without raising ItemClicked; -1 selects none.
+  // Selects an item without raising ItemChosen; -1 selects none.
   void SetItemIndex(int index);
   QRadioButton* Item(int index) const;
   int ItemCount() const;
@@ -26,8 +26,8 @@ class RadioGroup : public QGroupBox {
   QRadioButton* TabStop() const;
 
  signals:
-  // The pupil chose an item (by mouse or keyboard).
-  void ItemClicked(int index);
+  // The pupil chose another item: by mouse, keyboard or an assistive tool.
+  void ItemChosen(int index);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +36,7 @@ class RadioGroup : public QGroupBox {
   void UpdateTabStop();
 
   QButtonGroup* buttons_;
+  bool setting_ = false;
 };
 
 }  // namespace cifrolad

@@ -123,8 +123,8 @@ SettingsWindow::SettingsWindow(DrillState& state) : state_(state) {
   cb1_ = findChild<QCheckBox*>(QStringLiteral("CB1"));
   bitbtn1_ = findChild<QPushButton*>(QStringLiteral("BitBtn1"));
 
-  connect(rg3_, &RadioGroup::ItemClicked, this, &SettingsWindow::RG3Click);
-  connect(rg4_, &RadioGroup::ItemClicked, this, &SettingsWindow::RG4Click);
+  connect(rg3_, &RadioGroup::ItemChosen, this, &SettingsWindow::RG3Click);
+  connect(rg4_, &RadioGroup::ItemChosen, this, &SettingsWindow::RG4Click);
   // Toggled, not clicked: clearing the box during a reset runs the same handling as the pupil's click.
   connect(cb1_, &QCheckBox::toggled, this, &SettingsWindow::CB1Click);
   connect(bitbtn1_, &QPushButton::clicked, this, &SettingsWindow::BitBtn1Click);
