@@ -1,5 +1,6 @@
 #include "common/window_builder.h"
 
+#include "common/accessibility.h"
 #include "common/frame_metrics.h"
 #include "common/radio_group.h"
 #include "common/window.h"
@@ -127,6 +128,9 @@ void BuildWindow(Window& window, const WindowData& window_data, std::span<const 
     }
     QWidget* widget = MakeControl(window, control, parent);
     widget->setObjectName(QString::fromUtf8(control.name));
+    if (control.announced) {
+      MarkAnnounced(qobject_cast<QLabel*>(widget));
+    }
     if (control.font_px != 0 || control.style != kRegular) {
       widget->setFont(UiFont(control.font_px != 0 ? control.font_px : window_data.font_px, control.style));
     }

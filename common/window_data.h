@@ -40,6 +40,8 @@ struct ControlData {
   // A label's text against its edges; a right-aligned label that grows for a longer text grows to the
   // left, so its text keeps ending where the table puts the label's right edge.
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+  // A label whose appearance is news to the pupil (a verdict): a screen reader speaks it when it shows.
+  bool announced = false;
   QStringList items = {};
   const char* mask = nullptr;
   const char* picture = nullptr;  // resource path of the button picture

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -60,6 +61,8 @@ PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
     : state_(state), settings_window_(settings_window) {
   BuildWindow(*this, kWindow, kControls);
   edit1_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  // A screen reader names the box by the request beside it.
+  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(edit1_);
   edit1_->setMaxLength(std::numeric_limits<int>::max());
   edit1_->installEventFilter(this);
   connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,

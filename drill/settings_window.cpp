@@ -122,6 +122,10 @@ SettingsWindow::SettingsWindow(DrillState& state) : state_(state) {
   me1_ = findChild<QLineEdit*>(QStringLiteral("ME1"));
   cb1_ = findChild<QCheckBox*>(QStringLiteral("CB1"));
   bitbtn1_ = findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+  // The two boxes have no label of their own: each belongs to the choice beside it, and a screen reader
+  // names it so.
+  edit1_->setAccessibleName(rg4_->Item(1)->text());
+  me1_->setAccessibleName(cb1_->text());
 
   connect(rg3_, &RadioGroup::ItemChosen, this, &SettingsWindow::RG3Click);
   connect(rg4_, &RadioGroup::ItemChosen, this, &SettingsWindow::RG4Click);

@@ -14,7 +14,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <optional>
+#include <set>
+#include <span>
+#include <tuple>
 
 namespace cifrolad {
 namespace {
@@ -81,8 +85,14 @@ std::vector<ControlData> SheetControls(const SheetData& data) {
     if (problem.unit.name != nullptr) {
       controls.push_back(LabelAt(problem.unit.name, problem.unit.at, problem.unit.text, kBlack, panel));
     }
-    controls.push_back(LabelAt(problem.correct, problem.correct_at, kCorrect, colour::kTeal, panel, false));
-    controls.push_back(LabelAt(problem.wrong, problem.wrong_at, kWrong, colour::kRed, panel, false));
+    // The verdicts are hidden until an answer is checked, and announced when they appear.
+    for (auto [name, at, text, colour] :
+         {std::tuple{problem.correct, problem.correct_at, kCorrect, colour::kTeal},
+          std::tuple{problem.wrong, problem.wrong_at, kWrong, colour::kRed}}) {
+      ControlData verdict = LabelAt(name, at, text, colour, panel, false);
+      verdict.announced = true;
+      controls.push_back(verdict);
+    }
   }
   controls.push_back({.kind = ControlKind::Button,
                       .name = kAgainButton,
@@ -109,6 +119,72 @@ T* Named(const QWidget& parent, const char* name) {
   T* widget = parent.findChild<T*>(QString::fromUtf8(name));
   Q_ASSERT_X(widget != nullptr, "ProblemSheet", name);
   return widget;
+}
+
+// The letter a letter piece stands for: "A" of "A", "B." or "A=".
+QString LetterOf(const Piece& piece) {
+  const QString text = QString::fromUtf8(piece.text);
+  qsizetype end = 0;
+  while (end < text.size() && text[end].isLetter()) {
+    ++end;
+  }
+  return text.left(end);
+}
+
+bool IsLegendCaption(const Piece& piece) {
+  return piece.kind == PieceKind::Letter && QString::fromUtf8(piece.text).trimmed().endsWith(u'=');
+}
+
+// A problem as one text, the way the pupil reads it: the pieces in reading order, each letter of the
+// text replaced by the number its legend ("A=" and the number after it) gives, the legends themselves
+// left out, and a word broken over two lines joined again.
+QString ProblemText(std::span<const Piece> pieces, const QWidget& panel) {
+  const auto shown = [&panel](const Piece& piece) {
+    const auto* label = panel.findChild<QLabel*>(QString::fromUtf8(piece.name));
+    return label != nullptr ? label->text() : QString();
+  };
+  std::map<QString, QString> legend;
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (IsLegendCaption(pieces[i]) && pieces[i + 1].kind == PieceKind::Slot) {
+      legend[LetterOf(pieces[i])] = shown(pieces[i + 1]);
+    }
+  }
+  std::set<QString> used;
+  QString text;
+  int line = pieces.empty() ? 0 : pieces.front().line;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    QString words = shown(piece).trimmed();
+    if (IsLegendCaption(piece) && legend.contains(LetterOf(piece))) {
+      ++i;  // the legend's number goes with it
+      continue;
+    }
+    if (piece.kind == PieceKind::Letter) {
+      const QString letter = LetterOf(piece);
+      if (const auto number = legend.find(letter); number != legend.end()) {
+        words = number->second + words.mid(letter.size());
+        used.insert(letter);
+      }
+    }
+    if (words.isEmpty()) {
+      continue;
+    }
+    const bool broken_word = piece.line != line && text.endsWith(u'-');
+    if (broken_word) {
+      text.chop(1);
+    } else if (!text.isEmpty() && !QStringLiteral(",.:;?!)").contains(words.front())) {
+      text += u' ';
+    }
+    text += words;
+    line = piece.line;
+  }
+  // A legend whose letter the text never uses still tells a number.
+  for (const auto& [letter, number] : legend) {
+    if (!used.contains(letter)) {
+      text += QStringLiteral(" %1=%2").arg(letter, number);
+    }
+  }
+  return text.simplified();
 }
 
 bool IsRight(std::int32_t typed, const Answer& expected) {
@@ -212,6 +288,8 @@ void ProblemSheet::ShowProblem(int problem) {
     FitLabel(controls.slot_labels[s]);
   }
   LayOutProblem(problem);
+  // A screen reader reads the problem, with this draw's numbers, when the pupil reaches its box.
+  controls.box->setAccessibleDescription(ProblemText(data_.problems[problem].text, *controls.panel));
 }
 
 void ProblemSheet::ShowNumbers(const SheetNumbers& numbers) {

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "common/accessibility.h"
 #include "common/random.h"
 #include "common/ui_defaults.h"
 #include "shell/main_window.h"
@@ -11,6 +12,7 @@ namespace cifrolad {
 
 std::unique_ptr<Program> StartUp() {
   RegisterFontSubstitutions();
+  InstallAccessibility();
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/cifrolad.svg")));
   Reseed();
   auto program = std::make_unique<Program>();

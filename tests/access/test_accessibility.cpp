@@ -1,6 +1,7 @@
 // What assistive tools see and do: every control a pupil can reach has a name, and choosing through an
 // accessibility action counts as much as a click or a key.
 #include "common/radio_group.h"
+#include "sheets/problem_sheet.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"
@@ -8,11 +9,19 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace cifrolad {
@@ -24,6 +33,11 @@ class TestAccessibility : public QObject {
   void init();
   void cleanup();
   void choosingThroughAccessibilityActions();
+  void windowsPanelsAndVerdicts();
+  void focusableControlsHaveNames();
+  void sheetDescriptions_data();
+  void sheetDescriptions();
+  void descriptionFollowsEveryDraw();
 
  private:
   std::unique_ptr<test::MessageAnswerer> messages_;
@@ -70,6 +84,115 @@ void TestAccessibility::choosingThroughAccessibilityActions() {
                      QVERIFY(form1.findChild<QLineEdit*>(QStringLiteral("ME1"))->isVisible());
                    });
   QVERIFY(messages_->Texts().isEmpty());
+}
+
+// A screen reader takes each window for a window with its caption, active while it is, each panel for
+// a panel, and each verdict for a notification, which it speaks as soon as it appears.
+void TestAccessibility::windowsPanelsAndVerdicts() {
+  QVERIFY(QTest::qWaitForWindowActive(&program_->Main()));
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->objectName().startsWith(QLatin1String("Form"))) {
+      continue;
+    }
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(access->role(), QAccessible::Window);
+    QCOMPARE(access->text(QAccessible::Name), window->windowTitle());
+    QCOMPARE(access->state().active, window == &program_->Main());
+    for (const QFrame* panel : window->findChildren<QFrame*>(QRegularExpression(QStringLiteral("^Panel")))) {
+      QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QFrame*>(panel))->role(), QAccessible::Pane);
+    }
+  }
+  auto* sheet = qobject_cast<ProblemSheet*>(test::FindWindow(QStringLiteral("Form6")));
+  QVERIFY(sheet != nullptr);
+  for (const char* verdict : {"Label8", "Label9"}) {
+    auto* label = sheet->findChild<QLabel*>(QString::fromLatin1(verdict));
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(access->role(), QAccessible::Notification);
+    QCOMPARE(access->text(QAccessible::Name), label->text());
+  }
+}
+
+// Every control the keyboard reaches has a name a screen reader can say: its caption, its label, or
+// the choice it belongs to. (The drill's answer box is named by its example once a drill runs.)
+void TestAccessibility::focusableControlsHaveNames() {
+  QStringList unnamed;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->objectName().startsWith(QLatin1String("Form")) || window->objectName() == u"Form4") {
+      continue;
+    }
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      if (control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty() ||
+          qobject_cast<QMenuBar*>(control) != nullptr) {
+        continue;
+      }
+      const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+      if (name.trimmed().isEmpty()) {
+        unnamed << window->objectName() + u'.' + control->objectName();
+      }
+    }
+  }
+  QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+void TestAccessibility::sheetDescriptions_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("problem");
+  QTest::addColumn<QList<int>>("shown");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("letters resolved by their legend")
+      << "Form6" << 0 << QList<int>{9, 4}
+      << "На дереве жили 9 мартышек. К ним взобралось еще 4. Сколько мартышек стало на дереве?";
+  QTest::newRow("no space before a comma")
+      << "Form9" << 2 << QList<int>{6, 8}
+      << "В гостиной жило 6 домовят, в столовой 8, а в спальне столько, сколько в гостиной и столовой "
+         "вместе. Сколько домовят жило в трех комнатах?";
+  QTest::newRow("a word broken over two lines")
+      << "Form14" << 2 << QList<int>{5, 2, 10}
+      << "Если одну сторону квадратной комнаты, длина которой 5 м уменьшили на 2 м, ее площадь стала "
+         "меньше на 10 м2. Какова была первоначальная площадь комнаты?";
+  QTest::newRow("units after the numbers")
+      << "Form11" << 3 << QList<int>{11, 6}
+      << "Бегун бежал 11 с. со скоростью 6 м/с. Какое растояние пробежал бегун?";
+}
+
+// The problem goes with its answer box: its description is the whole problem as the pupil reads it,
+// with the numbers on show.
+void TestAccessibility::sheetDescriptions() {
+  QFETCH(QString, window);
+  QFETCH(int, problem);
+  QFETCH(QList<int>, shown);
+  auto* sheet = qobject_cast<ProblemSheet*>(test::FindWindow(window));
+  QVERIFY(sheet != nullptr);
+  SheetNumbers numbers = sheet->Numbers();
+  std::copy(shown.begin(), shown.end(), numbers[problem].shown.begin());
+  sheet->ShowNumbers(numbers);
+  auto* box = sheet->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(problem + 1));
+  QTEST(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), "description");
+}
+
+// Every draw, on opening and on "Еще раз", renews the descriptions with the numbers now on show.
+void TestAccessibility::descriptionFollowsEveryDraw() {
+  const auto numbers_in = [](const QString& text) {
+    QList<int> found;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (auto match = number.globalMatch(text); match.hasNext();) {
+      found << match.next().captured().toInt();
+    }
+    return found;
+  };
+  test::RunInModal(program_->Main().findChild<QAction*>(QStringLiteral("N4")), QStringLiteral("Form6"),
+                   [&](QWidget& window) {
+                     auto& sheet = static_cast<ProblemSheet&>(window);
+                     for (int draw = 0; draw < 3; ++draw) {
+                       for (int i = 0; i < kProblemCount; ++i) {
+                         auto* box = sheet.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
+                         const QList<int> expected{sheet.Numbers()[i].shown[0], sheet.Numbers()[i].shown[1]};
+                         QCOMPARE(numbers_in(box->accessibleDescription()), expected);
+                       }
+                       QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                                         Qt::LeftButton);
+                     }
+                   });
 }
 
 }  // namespace cifrolad

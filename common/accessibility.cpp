@@ -1,0 +1,75 @@
+#include "common/accessibility.h"
+
+#include "common/window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QVariant>
+
+namespace cifrolad {
+namespace {
+
+constexpr char kAnnounced[] = "announced";
+
+// One of our windows: a window with its caption as name, active while it is the active window.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.active = widget()->isActiveWindow();
+    return state;
+  }
+};
+
+// A label that announces something: its text is its name, as with any label.
+class AnnouncedLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit AnnouncedLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) {
+      return static_cast<const QLabel*>(widget())->text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* Describe(const QString& /*class_name*/, QObject* object) {
+  if (auto* window = qobject_cast<Window*>(object)) {
+    return new WindowAccessible(window);
+  }
+  // Exactly a panel: labels are frames as well.
+  if (object != nullptr && object->metaObject() == &QFrame::staticMetaObject) {
+    return new QAccessibleWidget(static_cast<QFrame*>(object), QAccessible::Pane);
+  }
+  if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kAnnounced).toBool()) {
+    return new AnnouncedLabelAccessible(label);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Describe);
+    return true;
+  }();
+  (void)installed;
+}
+
+void MarkAnnounced(QLabel* label) {
+  label->setProperty(kAnnounced, true);
+  // Qt may have described the label already (setting its text does); that description is dropped, so
+  // the next one asked for is the announcing one.
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(label);
+  if (access != nullptr && access->role() != QAccessible::Notification) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(access));
+  }
+}
+
+}  // namespace cifrolad

@@ -1,0 +1,17 @@
+// How the windows reach screen readers. Qt describes a plain top-level widget as a client area and a
+// panel as a frame, so a screen reader would take a panel for the window, find it inactive and stay
+// silent. Our windows are described as windows (active when they are), panels as panels, and the labels
+// that announce something (a verdict) as notifications, which are spoken as soon as they appear.
+#pragma once
+
+class QLabel;
+
+namespace cifrolad {
+
+// Installs the descriptions above; call once, before the first window is made.
+void InstallAccessibility();
+
+// A label whose appearance is news to the pupil, e.g. "Ответ верный": spoken when it is shown.
+void MarkAnnounced(QLabel* label);
+
+}  // namespace cifrolad
