@@ -20,7 +20,7 @@ namespace {
 constexpr int kTextPx = 11;
 // What a window manager's title bar holds besides the caption: the program's icon, the three system
 // buttons and the gaps between them, with room to spare.
-constexpr int kTitleBarExtras = 140;
+constexpr int kTitleBarExtras = 170;
 
 MessageAnswer& Answer() {
   static MessageAnswer answer;
@@ -32,7 +32,7 @@ MessageAnswer& Answer() {
 int CaptionRoom(const QString& caption) {
   QFont title = QApplication::font();
   title.setBold(true);
-  title.setPointSizeF(title.pointSizeF() * 1.25);
+  title.setPointSizeF(title.pointSizeF() * 1.35);
   return QFontMetrics(title).horizontalAdvance(caption) + kTitleBarExtras;
 }
 
