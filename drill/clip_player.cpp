@@ -1,46 +1,66 @@
 #include "drill/clip_player.h"
 
+#include "drill/clip/clip_worker.h"
+#include "drill/clip/play_control.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace cifrolad {
 namespace {
 
-// An AVI always states its rate; this only covers a stream that leaves it out.
-constexpr double kDefaultFrameRate = 25.0;
-// A nonsense rate neither spins the timer nor leaves one frame up for minutes.
-constexpr int kMinFrameInterval = 5;
-constexpr int kMaxFrameInterval = 1000;
-
-// The frame size, scaled down to fit `max_size` with its aspect ratio kept; never scaled up.
-QSize DisplaySize(QSize frame_size, QSize max_size) {
-  if (!max_size.isValid() ||
-      (frame_size.width() <= max_size.width() && frame_size.height() <= max_size.height())) {
-    return frame_size;
-  }
-  return frame_size.scaled(max_size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)).boundedTo(max_size);
-}
+// How far the decoding thread may fall behind the clip's clock. Further behind (a clip too big for this
+// machine to decode in time, or a read that no interrupt reaches) the clip ends there, so a play never
+// outlasts its clip by more than this. Above the decoding thread's own limit for one read, so a damaged
+// file ends by that limit first.
+constexpr std::chrono::milliseconds kMaxLag = ClipWorker::kReadWait * 2;
+// The longest the destructor waits for the decoding thread. Opening and reading end at once when told to,
+// so it waits at most for one frame to be decoded; past this limit something blocks that no interrupt
+// reaches, and the thread is left to end by itself.
+constexpr int kThreadEndWait = 1000;
 
 }  // namespace
 
-ClipPlayer::ClipPlayer(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
-  // Neither Tab nor a click focuses the player; the drill window hands it the focus while the answer
-  // box is hidden under it.
+ClipPlayer::ClipPlayer(QWidget* parent)
+    : QWidget(parent),
+      control_(std::make_shared<PlayControl>()),
+      first_frame_wait_(new QTimer(this)),
+      tick_(new QTimer(this)) {
+  // Neither Tab nor a click focuses the player: the focus stays in the answer box it covers.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  timer_->setTimerType(Qt::PreciseTimer);
-  connect(timer_, &QTimer::timeout, this, &ClipPlayer::ShowNextFrame);
+  first_frame_wait_->setSingleShot(true);
+  connect(first_frame_wait_, &QTimer::timeout, this, &ClipPlayer::End);
+  tick_->setSingleShot(true);
+  tick_->setTimerType(Qt::PreciseTimer);
+  connect(tick_, &QTimer::timeout, this, &ClipPlayer::Advance);
   hide();
 }
 
-ClipPlayer::~ClipPlayer() = default;
+ClipPlayer::~ClipPlayer() {
+  control_->End();
+  if (thread_ == nullptr) {
+    return;
+  }
+  thread_->quit();
+  if (!thread_->wait(QDeadlineTimer(kThreadEndWait))) {
+    // The thread keeps what it needs (the shared control) and deletes itself and its worker when done.
+    thread_->setParent(nullptr);
+    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+  }
+}
 
 QString ClipPlayer::FindClip() {
   return FindClip(QDir());
@@ -61,73 +81,159 @@ bool ClipPlayer::Start(const QString& path, QSize max_size) {
   if (max_size.isValid() && max_size.isEmpty()) {
     return false;
   }
-  if (!decoder_.Open(path) || !decoder_.ReadFrame()) {
-    decoder_.Close();
+  // Only a plain file: a pipe would block the decoding thread until someone writes to it.
+  const QFileInfo file(path);
+  if (!file.isFile() || !file.isReadable()) {
     return false;
   }
-  const QSize size = DisplaySize(decoder_.FrameSize(), max_size);
-  QImage first = decoder_.FrameImage(size);
-  if (first.isNull()) {
-    decoder_.Close();
-    return false;
-  }
-  frame_ = std::move(first);
-  frame_index_ = 0;
-  playing_ = true;
-  resize(size);
-  timer_->start(FrameInterval());
-  show();
-  raise();
-  emit FrameShown(frame_index_);
+  StartThread();
+  play_ = control_->Begin();
+  interval_ = 0;
+  taken_ = 0;
+  frame_count_ = -1;
+  clock_.invalidate();
+  // Until the decoding thread has the module ready and begins to open the clip (Opening).
+  first_frame_wait_->start(kModuleLoadWait);
+  QMetaObject::invokeMethod(
+      worker_,
+      [worker = worker_, play = play_, clip = file.absoluteFilePath(), max_size] {
+        worker->Play(play, clip, max_size, kFirstFrameWait);
+      },
+      Qt::QueuedConnection);
   return true;
 }
 
-void ClipPlayer::Stop() {
-  if (!playing_) {
+void ClipPlayer::StartThread() {
+  if (thread_ != nullptr) {
     return;
   }
-  playing_ = false;
-  timer_->stop();
+  // Made at the first play rather than with the window: most runs of the program never play a clip.
+  thread_ = new QThread(this);
+  thread_->setObjectName(QStringLiteral("clip decoder"));
+  worker_ = new ClipWorker(control_, QCoreApplication::applicationDirPath());
+  worker_->moveToThread(thread_);
+  connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  connect(worker_, &ClipWorker::Opening, this, &ClipPlayer::Opening);
+  connect(worker_, &ClipWorker::Opened, this, &ClipPlayer::Opened);
+  connect(worker_, &ClipWorker::FrameReady, this, &ClipPlayer::FrameReady);
+  connect(worker_, &ClipWorker::Finished, this, &ClipPlayer::Finished);
+  thread_->start();
+}
+
+void ClipPlayer::Stop() {
+  if (play_ != 0) {
+    End();
+  }
+}
+
+void ClipPlayer::End() {
+  control_->End();
+  play_ = 0;
+  first_frame_wait_->stop();
+  tick_->stop();
+  waiting_.clear();
   hide();
-  decoder_.Close();
   frame_ = QImage();
-  frame_index_ = -1;
   // Last, so that a receiver may start the clip again or even delete the player.
   emit Stopped();
 }
 
-int ClipPlayer::FrameInterval() const {
-  const double rate = decoder_.FrameRate() > 0.0 ? decoder_.FrameRate() : kDefaultFrameRate;
-  const double interval = std::round(1000.0 / rate);
-  return static_cast<int>(std::clamp(interval, double{kMinFrameInterval}, double{kMaxFrameInterval}));
+void ClipPlayer::Opening(int play) {
+  if (play == play_ && !clock_.isValid()) {
+    first_frame_wait_->start(kFirstFrameWait);
+  }
 }
 
-void ClipPlayer::ShowNextFrame() {
-  if (!playing_) {
+void ClipPlayer::Opened(int play, QSize size, int interval) {
+  if (play != play_) {
+    return;  // a play that has ended already
+  }
+  interval_ = interval;
+  // Never smaller than the minimum size the window gives the player, so it always covers what it should.
+  resize(size);
+}
+
+void ClipPlayer::FrameReady(int play, int index, const QImage& image) {
+  if (play != play_) {
     return;
   }
-  if (!decoder_.ReadFrame()) {
-    Stop();
+  if (index == 0) {
+    first_frame_wait_->stop();
+    control_->FrameTaken();
+    taken_ = 1;
+    show();
+    raise();
+    // The clip's clock starts with its first frame on show.
+    clock_.start();
+    Show(Frame{index, image});
+  } else {
+    waiting_.append(Frame{index, image});
+  }
+  Advance();
+}
+
+void ClipPlayer::Finished(int play, int frames) {
+  if (play != play_) {
     return;
   }
-  QImage next = decoder_.FrameImage(size());
-  if (next.isNull()) {
-    Stop();
+  frame_count_ = frames;
+  if (frames == 0) {
+    End();  // the clip did not open, or its first frame could not be decoded
     return;
   }
-  frame_ = std::move(next);
-  ++frame_index_;
+  Advance();
+}
+
+void ClipPlayer::Advance() {
+  const int play = play_;
+  if (play == 0 || !clock_.isValid()) {
+    return;
+  }
+  const qint64 now = clock_.elapsed();
+  while (!waiting_.isEmpty() && Due(waiting_.first().index) <= now) {
+    Frame frame = waiting_.takeFirst();
+    control_->FrameTaken();
+    taken_ = frame.index + 1;
+    // Its successor is due already: showing it now would hold the clip behind its clock.
+    if (Due(frame.index + 1) > now) {
+      Show(std::move(frame));
+      if (play_ != play) {
+        return;  // a receiver of FrameShown stopped the clip or started another
+      }
+    }
+  }
+  qint64 next = 0;
+  if (!waiting_.isEmpty()) {
+    next = Due(waiting_.first().index);
+  } else if (frame_count_ >= 0) {
+    next = Due(frame_count_);  // the last frame's time is up: the clip has ended
+  } else {
+    next = Due(taken_) + kMaxLag.count();
+  }
+  if (waiting_.isEmpty() && now >= next) {
+    End();
+    return;
+  }
+  tick_->start(static_cast<int>(std::max<qint64>(0, next - now)));
+}
+
+void ClipPlayer::Show(Frame frame) {
+  frame_ = std::move(frame.image);
   update();
-  emit FrameShown(frame_index_);
+  emit FrameShown(frame.index);
+}
+
+qint64 ClipPlayer::Due(int index) const {
+  return static_cast<qint64>(index) * interval_;
 }
 
 void ClipPlayer::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (frame_.isNull()) {
-    painter.fillRect(event->rect(), palette().window());
-    return;
+  // Where the frame does not reach (a clip smaller than the player's minimum size), the window's colour.
+  painter.fillRect(event->rect(), palette().window());
+  if (!frame_.isNull()) {
+    painter.drawImage(QPoint(0, 0), frame_);
   }
-  painter.drawImage(rect(), frame_);
 }
 
 void ClipPlayer::mousePressEvent(QMouseEvent* event) {

@@ -1,23 +1,35 @@
 // The animation player of the drill window: plays the optional clip "bart.avi" once, from its first frame to
 // its last, at the clip's frame rate, then hides and reports that it stopped.
 //
-// Frames are decoded one per timer tick on the user-interface thread, so the pupil can press Enter at any
-// moment; each play ends with exactly one Stopped(), whether it ran to its end or was stopped.
+// The interface thread never waits for the clip. A decoding thread of the player's own loads the clip
+// module (drill/clip/) at the first play, opens the clip through it and decodes a few frames ahead; this
+// widget shows each when its time comes on a clock that starts with the first frame, and drops a frame that
+// arrives after its successor was due rather than fall behind. A clip that cannot be opened, or whose first
+// frame is not ready within kFirstFrameWait of its opening, ends its play without having shown anything.
+// However a play ends (its end, Stop(), another Start(), or no frame at all) it raises exactly one Stopped(),
+// and nothing is shown after it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
-#include "drill/clip_decoder.h"
+#include <chrono>
+#include <memory>
 
 class QDir;
 class QMouseEvent;
 class QPaintEvent;
+class QThread;
 class QTimer;
 
 namespace cifrolad {
+
+class ClipWorker;
+class PlayControl;
 
 class ClipPlayer : public QWidget {
   Q_OBJECT
@@ -25,9 +37,15 @@ class ClipPlayer : public QWidget {
  public:
   // The clip's file name; the file is looked up in a folder whatever the letter case of its name.
   static constexpr char kClipName[] = "bart.avi";
+  // How long a clip may take to open and decode its first frame; a slower clip is no clip.
+  static constexpr std::chrono::milliseconds kFirstFrameWait{400};
+  // How long the clip module and FFmpeg may take to load, at the first play of a run, before the clip
+  // begins to open; a machine slower than this plays no clip that time.
+  static constexpr std::chrono::milliseconds kModuleLoadWait{5000};
 
   explicit ClipPlayer(QWidget* parent = nullptr);
-  // Destroying a playing player ends the play without Stopped(): its receivers may be gone already.
+  // Ends a play in progress without Stopped() (its receivers may be gone already). Waits only for the
+  // decoding thread to finish the step it is in: reading and opening end at once when told to.
   ~ClipPlayer() override;
 
   // The path of the regular file named like kClipName in `dir`, or an empty string when there is none.
@@ -36,24 +54,28 @@ class ClipPlayer : public QWidget {
   // The same in the current working directory.
   static QString FindClip();
 
-  // Opens the clip, shows its first frame and starts playing; a clip that is already playing is stopped
-  // first. The player takes the size of the clip's frames, scaled down to fit `max_size` (keeping their
-  // aspect ratio) when they are larger; an invalid `max_size` sets no limit. Returns false, showing
-  // nothing, when the file cannot be played.
+  // Begins playing the clip at `path`, stopping a play in progress first, and returns at once. The player
+  // stays hidden until the first frame is ready, then shows it at the clip's frame size, scaled down to fit
+  // `max_size` (keeping the aspect ratio) when larger; an invalid `max_size` sets no limit. The player is
+  // never smaller than its minimum size, the frame lying in its top-left corner. Returns false, doing
+  // nothing, when `path` is not a readable regular file or `max_size` is empty; otherwise the play ends
+  // with one Stopped(), also when the file turns out not to play.
   bool Start(const QString& path, QSize max_size = QSize());
-  // Stops a playing clip, hides the player and emits Stopped(); does nothing when no clip plays.
+  // Ends the play in progress: hides the player and emits Stopped(); does nothing when no clip plays.
   void Stop();
-  bool IsPlaying() const { return playing_; }
+  // From Start() to Stopped(), including the wait for the first frame.
+  bool IsPlaying() const { return play_ != 0; }
 
-  // Milliseconds between two frames of the clip being played.
-  int FrameInterval() const;
-  // The frame on show while a clip plays, at the player's size.
+  // Milliseconds between two frames of the clip being played; 0 until its first frame is ready.
+  int FrameInterval() const { return interval_; }
+  // The frame on show while a clip plays, at the size it is shown.
   const QImage& CurrentFrame() const { return frame_; }
 
  signals:
-  // A frame was put on show; the first frame of a play has index 0.
+  // A frame was put on show; the first frame of a play has index 0. Frames dropped for being late are
+  // skipped, so indices may leap.
   void FrameShown(int index);
-  // The clip stopped: it reached its end, or Stop() was called. Once per play.
+  // The play ended: at the clip's end, by Stop() or Start(), or without a frame. Once per play.
   void Stopped();
 
  protected:
@@ -63,13 +85,40 @@ class ClipPlayer : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void ShowNextFrame();
+  struct Frame {
+    int index;
+    QImage image;
+  };
 
-  ClipDecoder decoder_;
-  QTimer* timer_;
+  void StartThread();
+  void Opening(int play);
+  void Opened(int play, QSize size, int interval);
+  void FrameReady(int play, int index, const QImage& image);
+  void Finished(int play, int frames);
+  // Shows the frame whose time has come, drops the late ones, ends the play at the clip's end, and sets
+  // the timer for the next of these.
+  void Advance();
+  void Show(Frame frame);
+  // Milliseconds from the first frame to the moment frame `index` is due.
+  qint64 Due(int index) const;
+  void End();
+
+  std::shared_ptr<PlayControl> control_;
+  QThread* thread_ = nullptr;
+  ClipWorker* worker_ = nullptr;
+  QTimer* first_frame_wait_;
+  QTimer* tick_;
+  // The play in progress, 0 when none.
+  int play_ = 0;
+  int interval_ = 0;
+  // Since the first frame was shown.
+  QElapsedTimer clock_;
+  QList<Frame> waiting_;
+  // Frames taken off the queue so far, shown or dropped: the index of the next one.
+  int taken_ = 0;
+  // All frames of the clip, once the decoding thread has said; -1 before.
+  int frame_count_ = -1;
   QImage frame_;
-  int frame_index_ = -1;
-  bool playing_ = false;
 };
 
 }  // namespace cifrolad

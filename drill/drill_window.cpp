@@ -87,7 +87,8 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
   an1_ = new ClipPlayer(this);
   an1_->setObjectName(QStringLiteral("An1"));
   an1_->setGeometry(kAn1Rect);
-  an1_->installEventFilter(this);
+  // However small the clip's frames, the player covers the answer box that stays under it.
+  an1_->setMinimumSize(QRect(kAn1Rect.topLeft(), edit1_->geometry().bottomRight()).size());
   connect(an1_, &ClipPlayer::Stopped, this, &DrillWindow::An1Stop);
 
   timer1_ = new QTimer(this);
@@ -115,20 +116,19 @@ void DrillWindow::FormClose() {
 }
 
 bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) {
-    return false;
+  if (watched == edit1_ && event->type() == QEvent::KeyPress) {
+    return Edit1KeyPress(*static_cast<QKeyEvent*>(event));
   }
-  const auto& key = *static_cast<QKeyEvent*>(event);
-  if (watched == edit1_) {
-    return Edit1KeyPress(key);
-  }
-  return watched == an1_ && An1KeyPress(key);
+  return false;
 }
 
 bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
     AnswerEntered();
     return true;
+  }
+  if (an1_->IsPlaying()) {
+    return An1KeyPress(event);
   }
   const QString typed = event.text();
   if (typed != QLatin1String(",") && typed != QLatin1String(".")) {
@@ -172,30 +172,21 @@ void DrillWindow::AnswerEntered() {
 }
 
 void DrillWindow::PlayClipAfterWrongAnswer() {
-  edit1_->clear();
   // Looked up at every wrong answer: the file may come or go while the program runs.
   const QString clip = ClipPlayer::FindClip();
   if (!clip.isEmpty()) {
-    // The window itself holds the focus while the box is hidden, so it does not pass on to "Закончить".
-    setFocus(Qt::OtherFocusReason);
-    edit1_->hide();
-    // The player may grow to the size of the clip's frames, but never beyond the window.
+    // The player may grow to the size of the clip's frames, but never beyond the window. It shows itself
+    // once the first frame is ready; a file that does not play ends its play unseen, without a word.
     const QSize room = QSize(width() - an1_->x(), height() - an1_->y()).expandedTo(QSize(0, 0));
-    if (an1_->Start(clip, room)) {
-      FocusControl(an1_);
-      return;
-    }
+    an1_->Start(clip, room);
   }
-  // No clip, or a file that cannot be played: the box is back at once, without a word about the file.
-  edit1_->show();
+  // The box is not hidden under the player: hiding it would send the focus to "Закончить" and back,
+  // and a screen reader would announce both moves.
+  edit1_->setText(QString());
   FocusControl(edit1_);
 }
 
 bool DrillWindow::An1KeyPress(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
-    AnswerEntered();
-    return true;
-  }
   // Tab still moves on to "Закончить", as it would from the box.
   if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
     return false;
@@ -206,7 +197,7 @@ bool DrillWindow::An1KeyPress(const QKeyEvent& event) {
 void DrillWindow::An1Stop() {
   an1_->hide();
   edit1_->show();
-  edit1_->clear();
+  edit1_->setText(QString());
   // A clip stopped by the closing window leaves the focus alone: that window is on its way out.
   if (!closing_) {
     FocusControl(edit1_);
@@ -255,10 +246,10 @@ void DrillWindow::ShowResultAndClose() {
   CloseWithResult(kCancel);
 }
 
-// The clip is stopped first (An1Stop brings the box back), so the box and the player never show together.
+// The clip is stopped first, so its stop handling (An1Stop) runs just as after Enter in the box.
 void DrillWindow::FormClick() {
   an1_->Stop();
-  edit1_->clear();
+  edit1_->setText(QString());
   edit1_->show();
   an1_->hide();
 }

@@ -3,10 +3,9 @@
 // shows the result, and however the window closes the pupil is back in the pupil-name window.
 //
 // After a wrong answer the clip "bart.avi" of the working directory, when there is one that plays, runs
-// once in the player An1 in place of the answer box. Qt gives no keyboard focus to a hidden box, so while
-// the clip plays the player holds the focus in the box's stead and hands Enter to the box's own handling,
-// whose first step stops the clip; other typing is dropped, as the box it would go into is emptied when
-// the clip stops anyway.
+// once in the player An1, which covers the answer box. The box stays shown under the player and keeps the
+// keyboard focus, so a screen reader goes on announcing it; while the clip plays, Enter in the box only
+// stops the clip, and other typing is dropped, as the box is emptied when the clip stops anyway.
 #pragma once
 
 #include "common/window.h"
@@ -48,12 +47,13 @@ class DrillWindow : public Window {
   // Returns whether the key was used up.
   bool Edit1KeyPress(const QKeyEvent& event);
   void AnswerEntered();
-  // A wrong answer plays the clip in place of the answer box; without a clip that plays, the box is
-  // emptied at once.
+  // A wrong answer empties the answer box and plays the clip over it, when there is one.
   void PlayClipAfterWrongAnswer();
-  // Returns whether the key was used up.
+  // A key other than Enter typed into the answer box while the clip covers it. Returns whether the key
+  // was used up.
   bool An1KeyPress(const QKeyEvent& event);
-  // The clip stopped, at its end or when stopped: the answer box comes back, empty.
+  // The clip stopped, at its end, when stopped, or without a frame: the player hides, and the box under
+  // it is emptied and given the focus.
   void An1Stop();
   // The drill is over: no more ticks, and no clip left playing under a message or the result.
   void StopClockAndClip();

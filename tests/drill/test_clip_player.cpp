@@ -1,33 +1,52 @@
-// The clip player: finding "bart.avi" whatever its letter case, playing every frame once and stopping by
-// itself, stopping on request with a single stop signal, refusing files it cannot play without showing
-// anything, and fitting huge frames into the space it is given.
+// The clip player: finding "bart.avi" whatever its letter case; playing every frame once, each no sooner
+// than its time, and stopping by itself; dropping frames that come late rather than falling behind the
+// clip's clock; ending every play with one stop signal however it ends, with nothing shown or painted
+// after it; telling clips that play from files that do not (damaged, huge, or not clips at all) while the
+// interface thread goes on answering; fitting huge frames into the space it is given; never holding up
+// the thread that destroys it; and FFmpeg staying out of the program until a clip plays, through a clip
+// module found beside the executable, which may also be missing or broken.
 //
 // Every clip is made by the test itself (tests/support/clip_maker.h) in a fresh temporary folder, which is
 // the working directory of each test. Each frame is one flat colour, so the colour on show tells which
-// frame the player is showing. The player has no word of its own for the pupil: a message box from it
-// fails the test instead of waiting on screen.
+// frame the player is showing. Clips whose every frame must be seen run at 10 frames a second or slower,
+// so a busy test machine does not make the player drop one. The player has no word of its own for the
+// pupil: a message box from it fails the test instead of waiting on screen.
 #include <QApplication>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QList>
 #include <QMouseEvent>
+#include <QObject>
+#include <QPalette>
+#include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "drill/clip/clip_module.h"
 #include "drill/clip_player.h"
 #include "tests/support/clip_maker.h"
 #include "tests/support/modal_answer.h"
@@ -41,6 +60,14 @@ using test::WriteClip;
 
 // Room for the clip in the drill window, right of the example and above the button row.
 constexpr QSize kRoom(500, 221);
+// A damaged file is this long, almost all of it a hole of zeros that takes no room on disk; FFmpeg would
+// scan it for seconds.
+constexpr qint64 kZeros = 256LL * 1024 * 1024;
+// However a play ends, nothing may come of it after this long.
+constexpr int kAfterEndMs = static_cast<int>(ClipPlayer::kFirstFrameWait.count()) + 300;
+// How soon the interface thread must answer while a clip opens: far below the seconds a damaged file
+// would take, and above any hiccup of a busy machine.
+constexpr qint64 kAnswerWithinMs = 500;
 
 QString Describe(const QList<QColor>& colours) {
   QStringList names;
@@ -50,6 +77,14 @@ QString Describe(const QList<QColor>& colours) {
   return names.join(u' ');
 }
 
+QString Describe(const QList<int>& indices) {
+  QStringList numbers;
+  for (const int index : indices) {
+    numbers.append(QString::number(index));
+  }
+  return numbers.join(u' ');
+}
+
 bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
   return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
 }
@@ -57,6 +92,39 @@ bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Where the frame chunk after `skipped` whole frames begins in an AVI the clip maker wrote; -1 if none.
+qsizetype FrameChunk(const QByteArray& bytes, int skipped) {
+  qsizetype chunk = bytes.indexOf("movi");
+  for (int i = 0; i <= skipped && chunk >= 0; ++i) {
+    chunk = bytes.indexOf("00dc", chunk + 4);
+  }
+  return chunk;
+}
+
+// A clip cut after `whole` of its frames (and `extra` bytes of the next), then padded with a hole of
+// `zeros` zero bytes.
+bool WriteCutClip(const QString& path, int frames, int whole, qsizetype extra, qint64 zeros) {
+  if (!WriteClip(path, QSize(96, 72), Colours(frames), 10)) {
+    return false;
+  }
+  const qsizetype cut = whole == 0 ? ReadBytes(path).indexOf("movi") + 4 : FrameChunk(ReadBytes(path), whole);
+  return cut > 0 && QFile::resize(path, cut + extra) &&
+         (zeros == 0 || QFile::resize(path, cut + extra + zeros));
+}
+
+QList<int> Range(int count) {
+  QList<int> indices;
+  for (int i = 0; i < count; ++i) {
+    indices.append(i);
+  }
+  return indices;
 }
 
 // A window with the player on it, as the drill window has; it counts the clicks that reach its background.
@@ -78,25 +146,141 @@ class Host : public QWidget {
   }
 };
 
-// Records the colour in the middle of every frame the player puts on show, with its index.
-struct FrameLog {
-  explicit FrameLog(ClipPlayer* player) {
-    QObject::connect(player, &ClipPlayer::FrameShown, player, [this, player](int index) {
-      const QImage& frame = player->CurrentFrame();
+// Records every frame the player puts on show: its index, the colour in its middle, when it came (in
+// milliseconds after the first), the player's size and frame interval then; and the player's paints.
+class FrameLog : public QObject {
+ public:
+  explicit FrameLog(ClipPlayer* player) : player_(player) {
+    connect(player, &ClipPlayer::FrameShown, this, [this](int index) {
+      const QImage& frame = player_->CurrentFrame();
+      if (index == 0) {
+        since_first_.start();
+      }
       indices.append(index);
       colours.append(frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
+      times.append(since_first_.isValid() ? since_first_.elapsed() : -1);
+      sizes.append(player_->size());
+      intervals.append(player_->FrameInterval());
+      hidden_while_shown = hidden_while_shown || !player_->isVisible();
     });
+    connect(player, &ClipPlayer::Stopped, this, [this] {
+      ++stops;
+      // A receiver may start the player again at once: the play is over by the time it hears of it.
+      left_showing = left_showing || player_->isVisible() || player_->IsPlaying();
+    });
+    player->installEventFilter(this);
   }
+
+  void Clear() {
+    indices.clear();
+    colours.clear();
+    times.clear();
+    sizes.clear();
+    intervals.clear();
+  }
+
   QList<int> indices;
   QList<QColor> colours;
+  QList<qint64> times;
+  QList<QSize> sizes;
+  QList<int> intervals;
+  int stops = 0;
+  int paints = 0;
+  bool hidden_while_shown = false;
+  bool left_showing = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == player_ && event->type() == QEvent::Paint) {
+      ++paints;
+    }
+    return false;
+  }
+
+ private:
+  ClipPlayer* player_;
+  QElapsedTimer since_first_;
 };
 
-QList<int> Range(int count) {
-  QList<int> indices;
-  for (int i = 0; i < count; ++i) {
-    indices.append(i);
+// Kinds of "bart.avi", good and bad, for the tables below. Returns false when the file could not be made.
+bool MakeFile(const QString& kind, const QString& path) {
+  if (kind == QLatin1String("good")) {
+    return WriteClip(path, QSize(96, 72), Colours(5), 10);
   }
-  return indices;
+  if (kind == QLatin1String("huge frames")) {
+    return WriteClip(path, QSize(2000, 1500), Colours(2), 10);
+  }
+  if (kind == QLatin1String("empty")) {
+    return WriteBytes(path, QByteArray());
+  }
+  if (kind == QLatin1String("header start")) {
+    return WriteClip(path, QSize(96, 72), Colours(5)) && QFile::resize(path, 100);
+  }
+  if (kind == QLatin1String("text")) {
+    return WriteBytes(path, "Это не видео, а просто текст.\nRIFF AVI LIST movi\n");
+  }
+  if (kind == QLatin1String("no frames")) {
+    return WriteClip(path, QSize(96, 72), {});
+  }
+  if (kind == QLatin1String("zeros after the header")) {
+    return WriteCutClip(path, 5, 0, 0, kZeros);
+  }
+  if (kind == QLatin1String("zeros after one frame")) {
+    return WriteCutClip(path, 5, 1, 0, kZeros);
+  }
+  if (kind == QLatin1String("folder")) {
+    return QDir().mkdir(path);
+  }
+  if (kind == QLatin1String("unreadable")) {
+    return WriteClip(path, QSize(96, 72), Colours(5)) &&
+           QFile::setPermissions(path, QFileDevice::Permissions());
+  }
+  if (kind == QLatin1String("pipe")) {
+    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+  }
+  if (kind == QLatin1String("dangling link")) {
+    return QFile::link(QDir::current().absoluteFilePath("gone.avi"), path);
+  }
+  return kind == QLatin1String("missing");
+}
+
+// The lines of a clip probe's output (tests/support/clip_probe.cpp) and what it wrote to standard error.
+struct ProbeRun {
+  QStringList lines;
+  QString errors;
+  bool finished = false;
+};
+
+ProbeRun RunProbe(const QString& probe, const QStringList& clips) {
+  QProcess process;
+  process.start(probe, clips);
+  ProbeRun run;
+  run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+                 process.exitCode() == 0;
+  run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+  return run;
+}
+
+// The number a probe's line gives after `label`, or -1.
+int Figure(const QString& line, const QString& label) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QRegularExpression::escape(label) + "(\\d+)").match(line);
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The path of a shared library this process has mapped whose file name begins with `name`.
+QString MappedLibrary(const QString& name) {
+  for (const QByteArray& line : ReadBytes(QStringLiteral("/proc/self/maps")).split('\n')) {
+    const qsizetype slash = line.indexOf('/');
+    if (slash >= 0) {
+      const QString path = QString::fromLocal8Bit(line.mid(slash));
+      if (QFileInfo(path).fileName().startsWith(name)) {
+        return path;
+      }
+    }
+  }
+  return QString();
 }
 
 }  // namespace
@@ -114,16 +298,25 @@ class TestClipPlayer : public QObject {
 
   void playsEveryFrameOnceAndStops_data();
   void playsEveryFrameOnceAndStops();
-  void stopDuringPlayStopsOnce();
+  void dropsLateFramesKeepingTheClock();
+  void everyEndStopsOnce_data();
+  void everyEndStopsOnce();
   void startDuringPlayRestarts();
   void leavesFocusAndClicksAlone();
 
-  void refusesUnplayableFiles_data();
-  void refusesUnplayableFiles();
+  void clipFiles_data();
+  void clipFiles();
   void playsWhatATruncatedClipHolds();
 
   void fitsFramesIntoTheRoom_data();
   void fitsFramesIntoTheRoom();
+
+  void destroyingAPlayingPlayer_data();
+  void destroyingAPlayingPlayer();
+
+  void ffmpegOnlyWithTheFirstClip();
+  void moduleBesideTheProgram_data();
+  void moduleBesideTheProgram();
 
  private:
   std::unique_ptr<test::MessageAnswerer> answerer_;
@@ -200,11 +393,13 @@ void TestClipPlayer::playsEveryFrameOnceAndStops_data() {
   QTest::addColumn<int>("frames");
   QTest::addColumn<int>("interval");
 
-  QTest::newRow("drill-sized clip, 25 fps") << QSize(137, 116) << 25 << 5 << 40;
-  QTest::newRow("small clip, 10 fps") << QSize(64, 48) << 10 << 4 << 100;
-  QTest::newRow("a single frame") << QSize(80, 60) << 25 << 1 << 40;
+  QTest::newRow("drill-sized clip, 10 fps") << QSize(137, 116) << 10 << 5 << 100;
+  QTest::newRow("small clip, 5 fps") << QSize(64, 48) << 5 << 4 << 200;
+  QTest::newRow("a single frame at 25 fps") << QSize(80, 60) << 25 << 1 << 40;
 }
 
+// The player shows itself with the first frame, shows every frame once in order and none before its time
+// on the clip's clock, and hides and stops by itself after the last frame's time.
 void TestClipPlayer::playsEveryFrameOnceAndStops() {
   QFETCH(QSize, size);
   QFETCH(int, fps);
@@ -215,50 +410,124 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
   Host host;
   host.show();
   FrameLog log(host.player);
-  QSignalSpy stopped(host.player, &ClipPlayer::Stopped);
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
   QVERIFY(host.player->IsPlaying());
-  QVERIFY(host.player->isVisible());
-  QCOMPARE(host.player->size(), size);
-  QCOMPARE(host.player->pos(), QPoint(288, 72));
-  QCOMPARE(host.player->FrameInterval(), interval);
-  QCOMPARE(log.indices, QList<int>{0});
-
-  QTRY_COMPARE(stopped.count(), 1);
+  QTRY_COMPARE(log.stops, 1);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
+  QVERIFY(!log.hidden_while_shown);
+  QVERIFY(!log.left_showing);
+  QCOMPARE(host.player->pos(), QPoint(288, 72));
   QCOMPARE(log.indices, Range(frames));
+  QCOMPARE(log.sizes, QList<QSize>(frames, size));
+  QCOMPARE(log.intervals, QList<int>(frames, interval));
   QVERIFY2(SameColours(log.colours, Colours(frames)),
            qPrintable(Describe(log.colours) + " instead of " + Describe(Colours(frames))));
+  // Timers never fire early: a frame shown before its time would mean the clip is not paced.
+  for (int i = 0; i < frames; ++i) {
+    QVERIFY2(log.times[i] >= i * interval - 2,
+             qPrintable(QStringLiteral("frame %1 after %2 ms").arg(i).arg(log.times[i])));
+  }
 
   // Stopping a clip that has ended raises nothing more.
   host.player->Stop();
-  QCOMPARE(stopped.count(), 1);
+  QCOMPARE(log.stops, 1);
 }
 
-void TestClipPlayer::stopDuringPlayStopsOnce() {
-  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(50)));
+// An interface thread held up for a while does not slow the clip down: the frames whose time has passed
+// meanwhile are dropped, and the clip goes on with the frame that is due.
+void TestClipPlayer::dropsLateFramesKeepingTheClock() {
+  constexpr int kFrames = 25;
+  constexpr int kIntervalMs = 40;
+  constexpr int kStallMs = 300;
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(kFrames), 1000 / kIntervalMs));
   Host host;
   host.show();
   FrameLog log(host.player);
-  QSignalSpy stopped(host.player, &ClipPlayer::Stopped);
+  // Held up just after the first frame has been shown, as a long paint or a slow slot would.
+  QObject stall;
+  connect(host.player, &ClipPlayer::FrameShown, &stall, [](int index) {
+    if (index == 0) {
+      QThread::msleep(kStallMs);
+    }
+  });
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QTRY_VERIFY(log.indices.size() >= 2);
-  host.player->Stop();
-  QCOMPARE(stopped.count(), 1);
-  QVERIFY(!host.player->IsPlaying());
-  QVERIFY(!host.player->isVisible());
-  const qsizetype shown = log.indices.size();
-  QVERIFY(shown < 50);
+  QTRY_COMPARE_WITH_TIMEOUT(log.stops, 1, 10000);
+  const QString shown = Describe(log.indices);
+  QVERIFY2(log.indices.size() >= 2 && log.indices.size() < kFrames, qPrintable(shown));
+  QCOMPARE(log.indices.first(), 0);
+  QVERIFY2(std::is_sorted(log.indices.begin(), log.indices.end()) &&
+               std::adjacent_find(log.indices.begin(), log.indices.end()) == log.indices.end(),
+           qPrintable(shown));
+  // Every frame whose successor was due before the stall ended was dropped.
+  QVERIFY2(log.indices[1] >= kStallMs / kIntervalMs, qPrintable(shown));
+  // The frames shown are the frames of their index.
+  for (int i = 0; i < log.indices.size(); ++i) {
+    QVERIFY2(Near(log.colours[i], Colours(kFrames)[log.indices[i]]), qPrintable(shown));
+  }
+}
 
+void TestClipPlayer::everyEndStopsOnce_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("shows");
+  QTest::newRow("the clip's end") << "end" << true;
+  QTest::newRow("Stop() while frames are shown") << "stop" << true;
+  QTest::newRow("Stop() by a receiver of a frame") << "stop on a frame" << true;
+  QTest::newRow("Stop() before the first frame") << "stop at once" << false;
+  QTest::newRow("a file that does not play") << "text" << false;
+  QTest::newRow("a first frame that is not ready in time") << "zeros" << false;
+}
+
+// However a play ends, it raises Stopped() once, the player is hidden by then, and nothing is shown or
+// painted after it.
+void TestClipPlayer::everyEndStopsOnce() {
+  QFETCH(QString, how);
+  QFETCH(bool, shows);
+  const QString path = QDir::current().absoluteFilePath("bart.avi");
+  if (how == QLatin1String("end")) {
+    QVERIFY(WriteClip(path, QSize(96, 72), Colours(3), 10));
+  } else if (how == QLatin1String("text")) {
+    QVERIFY(MakeFile("text", path));
+  } else if (how == QLatin1String("zeros")) {
+    QVERIFY(MakeFile("zeros after the header", path));
+  } else {
+    QVERIFY(WriteClip(path, QSize(96, 72), Colours(50), 25));
+  }
+  Host host;
+  host.show();
+  FrameLog log(host.player);
+
+  if (how == QLatin1String("stop on a frame")) {
+    connect(host.player, &ClipPlayer::FrameShown, &log, [&host](int index) {
+      if (index >= 1) {
+        host.player->Stop();
+      }
+    });
+  }
+  QVERIFY(host.player->Start(path, kRoom));
+  if (how == QLatin1String("stop at once")) {
+    host.player->Stop();
+  } else if (how == QLatin1String("stop")) {
+    QTRY_VERIFY(log.indices.size() >= 2);
+    host.player->Stop();
+  }
+  QTRY_COMPARE(log.stops, 1);
+  QVERIFY(!log.left_showing);
+  QVERIFY(!host.player->isVisible());
+  QVERIFY(host.player->CurrentFrame().isNull());
+  QCOMPARE(!log.indices.isEmpty(), shows);
+
+  const qsizetype frames = log.indices.size();
+  log.paints = 0;
+  QTest::qWait(kAfterEndMs);
+  QCOMPARE(log.indices.size(), frames);
+  QCOMPARE(log.paints, 0);
+  QVERIFY(!host.player->isVisible());
+  QCOMPARE(log.stops, 1);
   host.player->Stop();
-  QCOMPARE(stopped.count(), 1);
-  // Nothing more is shown once stopped, however long the clip would have run.
-  QTest::qWait(5 * host.player->FrameInterval());
-  QCOMPARE(log.indices.size(), shown);
-  QCOMPARE(stopped.count(), 1);
+  QCOMPARE(log.stops, 1);
 }
 
 void TestClipPlayer::startDuringPlayRestarts() {
@@ -266,23 +535,22 @@ void TestClipPlayer::startDuringPlayRestarts() {
   Host host;
   host.show();
   FrameLog log(host.player);
-  QSignalSpy stopped(host.player, &ClipPlayer::Stopped);
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
   QTRY_VERIFY(log.indices.size() >= 3);
-  log.indices.clear();
-  log.colours.clear();
+  log.Clear();
 
   // A new start ends the play in progress with its one stop signal and begins again at the first frame.
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QCOMPARE(stopped.count(), 1);
+  QCOMPARE(log.stops, 1);
   QVERIFY(host.player->IsPlaying());
-  QVERIFY(host.player->isVisible());
-  QCOMPARE(log.indices, QList<int>{0});
+  QTRY_VERIFY(!log.indices.isEmpty());
+  QCOMPARE(log.indices.first(), 0);
   QVERIFY(Near(log.colours.first(), Colours(1).first()));
+  QVERIFY(host.player->isVisible());
 
   host.player->Stop();
-  QCOMPARE(stopped.count(), 2);
+  QCOMPARE(log.stops, 2);
 }
 
 void TestClipPlayer::leavesFocusAndClicksAlone() {
@@ -290,14 +558,16 @@ void TestClipPlayer::leavesFocusAndClicksAlone() {
   Host host;
   auto* answer = new QLineEdit(&host);
   answer->setGeometry(288, 80, 121, 37);
+  host.player->raise();
   host.show();
   host.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&host));
   answer->setFocus();
   QCOMPARE(QApplication::focusWidget(), answer);
 
-  QSignalSpy stopped(host.player, &ClipPlayer::Stopped);
+  FrameLog log(host.player);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
+  QTRY_VERIFY(host.player->isVisible());
   QCOMPARE(QApplication::focusWidget(), answer);
 
   // A click on the player is not a click on the window's background and does not stop the clip.
@@ -311,91 +581,87 @@ void TestClipPlayer::leavesFocusAndClicksAlone() {
   QCOMPARE(host.background_presses, 1);
 
   host.player->Stop();
-  QCOMPARE(stopped.count(), 1);
+  QCOMPARE(log.stops, 1);
 }
 
-void TestClipPlayer::refusesUnplayableFiles_data() {
+void TestClipPlayer::clipFiles_data() {
   QTest::addColumn<QString>("kind");
-  QTest::newRow("empty file") << "empty";
-  QTest::newRow("only the start of the header") << "header";
-  QTest::newRow("text") << "text";
-  QTest::newRow("a folder") << "folder";
-  QTest::newRow("unreadable") << "unreadable";
-  QTest::newRow("a pipe") << "pipe";
-  QTest::newRow("no frames") << "no frames";
-  QTest::newRow("dangling link") << "dangling";
-  QTest::newRow("missing") << "missing";
+  // Whether Start() begins a play; a file that is not a readable regular file is not even tried.
+  QTest::addColumn<bool>("starts");
+  QTest::addColumn<int>("frames");
+  // Whether FFmpeg would take seconds over the file.
+  QTest::addColumn<bool>("slow");
+
+  QTest::newRow("a good clip") << "good" << true << 5 << false;
+  QTest::newRow("huge frames") << "huge frames" << true << 2 << false;
+  QTest::newRow("an empty file") << "empty" << true << 0 << false;
+  QTest::newRow("cut at the start of its header") << "header start" << true << 0 << false;
+  QTest::newRow("text") << "text" << true << 0 << false;
+  QTest::newRow("an AVI without frames") << "no frames" << true << 0 << false;
+  QTest::newRow("the header, then 256 MiB of zeros") << "zeros after the header" << true << 0 << true;
+  QTest::newRow("one frame, then 256 MiB of zeros") << "zeros after one frame" << true << 0 << true;
+  QTest::newRow("a folder") << "folder" << false << 0 << false;
+  QTest::newRow("unreadable") << "unreadable" << false << 0 << false;
+  QTest::newRow("a pipe") << "pipe" << false << 0 << false;
+  QTest::newRow("a dangling link") << "dangling link" << false << 0 << false;
+  QTest::newRow("missing") << "missing" << false << 0 << false;
 }
 
-void TestClipPlayer::refusesUnplayableFiles() {
+// What becomes of each kind of file: the frames it shows, if any, and one stop for every play begun. The
+// interface thread answers at once while the file is opened, before a slow file's outcome is known; and
+// the decoding thread is free again right after: a good clip plays next.
+void TestClipPlayer::clipFiles() {
   QFETCH(QString, kind);
+  QFETCH(bool, starts);
+  QFETCH(int, frames);
+  QFETCH(bool, slow);
   const QString path = QDir::current().absoluteFilePath("bart.avi");
-  if (kind == "empty") {
-    QVERIFY(WriteBytes(path, QByteArray()));
-  } else if (kind == "header") {
-    QVERIFY(WriteClip(path, QSize(96, 72), Colours(5)));
-    QVERIFY(QFile::resize(path, 100));
-  } else if (kind == "text") {
-    QVERIFY(WriteBytes(path, "Это не видео, а просто текст.\nRIFF AVI LIST movi\n"));
-  } else if (kind == "folder") {
-    QVERIFY(QDir().mkdir(path));
-  } else if (kind == "unreadable") {
-    QVERIFY(WriteClip(path, QSize(96, 72), Colours(5)));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly)) {
-      QSKIP("Permissions do not keep this user from reading the file (running as root)");
-    }
-  } else if (kind == "pipe") {
-    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-  } else if (kind == "no frames") {
-    QVERIFY(WriteClip(path, QSize(96, 72), {}));
-  } else if (kind == "dangling") {
-    QVERIFY(QFile::link(QDir::current().absoluteFilePath("gone.avi"), path));
+  QVERIFY(MakeFile(kind, path));
+  if (kind == QLatin1String("unreadable") && QFile(path).open(QIODevice::ReadOnly)) {
+    QSKIP("Permissions do not keep this user from reading the file (running as root)");
   }
 
   Host host;
   host.show();
   FrameLog log(host.player);
-  QSignalSpy stopped(host.player, &ClipPlayer::Stopped);
-  QVERIFY(!host.player->Start(path, kRoom));
+  qint64 answered_after = -1;
+  int stops_when_answered = -1;
+  QElapsedTimer since;
+  since.start();
+  QCOMPARE(host.player->Start(path, kRoom), starts);
+  QTimer::singleShot(0, &log, [&] {
+    answered_after = since.elapsed();
+    stops_when_answered = log.stops;
+  });
+  QTRY_VERIFY(answered_after >= 0);
+  QVERIFY2(answered_after < kAnswerWithinMs, qPrintable(QStringLiteral("after %1 ms").arg(answered_after)));
+  if (slow) {
+    QCOMPARE(stops_when_answered, 0);
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(log.stops, starts ? 1 : 0, 10000);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
-  QVERIFY(log.indices.isEmpty());
-  QCOMPARE(stopped.count(), 0);
+  QCOMPARE(log.indices, Range(frames));
+  QVERIFY(SameColours(log.colours, Colours(frames)));
 
-  // What the lookup makes of the same file: found or not, nothing plays.
-  const QString found = ClipPlayer::FindClip();
-  if (!found.isEmpty()) {
-    QVERIFY(!host.player->Start(found, kRoom));
-    QVERIFY(!host.player->isVisible());
-  }
-  host.player->Stop();
-  QCOMPARE(stopped.count(), 0);
+  QVERIFY(WriteClip("next.avi", QSize(64, 48), Colours(1), 10));
+  log.Clear();
+  QVERIFY(host.player->Start("next.avi", kRoom));
+  QTRY_COMPARE(log.indices, QList<int>{0});
+  QTRY_COMPARE(log.stops, starts ? 2 : 1);
 }
 
 void TestClipPlayer::playsWhatATruncatedClipHolds() {
   constexpr int kFrames = 10;
   constexpr int kWhole = 6;
-  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(kFrames)));
-  // Cut the file in the middle of the seventh frame's chunk, so the frames before it are whole.
-  QFile file("bart.avi");
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  file.close();
-  qsizetype chunk = bytes.indexOf("movi");
-  for (int i = 0; i <= kWhole && chunk >= 0; ++i) {
-    chunk = bytes.indexOf("00dc", chunk + 4);
-  }
-  QVERIFY(chunk > 0);
-  QVERIFY(file.resize(chunk + 100));
+  // Cut in the middle of the seventh frame's chunk, so the frames before it are whole.
+  QVERIFY(WriteCutClip("bart.avi", kFrames, kWhole, 100, 0));
 
   Host host;
   host.show();
   FrameLog log(host.player);
-  QSignalSpy stopped(host.player, &ClipPlayer::Stopped);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QTRY_COMPARE(stopped.count(), 1);
+  QTRY_COMPARE(log.stops, 1);
   QVERIFY(!host.player->isVisible());
   // The damaged frame may or may not be shown, in part; nothing after it is.
   QVERIFY2(log.indices.size() == kWhole || log.indices.size() == kWhole + 1,
@@ -407,37 +673,163 @@ void TestClipPlayer::playsWhatATruncatedClipHolds() {
 void TestClipPlayer::fitsFramesIntoTheRoom_data() {
   QTest::addColumn<QSize>("frame");
   QTest::addColumn<QSize>("room");
+  QTest::addColumn<QSize>("minimum");
   QTest::addColumn<QSize>("shown");
 
-  QTest::newRow("huge, limited by height") << QSize(2000, 1500) << kRoom << QSize(295, 221);
-  QTest::newRow("wide, limited by width") << QSize(1600, 200) << kRoom << QSize(500, 63);
-  QTest::newRow("tall, limited by height") << QSize(120, 900) << kRoom << QSize(29, 221);
-  QTest::newRow("exactly the room") << kRoom << kRoom << kRoom;
-  QTest::newRow("smaller: natural size") << QSize(137, 116) << kRoom << QSize(137, 116);
-  QTest::newRow("no limit") << QSize(640, 480) << QSize() << QSize(640, 480);
+  QTest::newRow("huge, limited by height") << QSize(2000, 1500) << kRoom << QSize() << QSize(295, 221);
+  QTest::newRow("wide, limited by width") << QSize(1600, 200) << kRoom << QSize() << QSize(500, 63);
+  QTest::newRow("tall, limited by height") << QSize(120, 900) << kRoom << QSize() << QSize(29, 221);
+  QTest::newRow("exactly the room") << kRoom << kRoom << QSize() << kRoom;
+  QTest::newRow("smaller: natural size") << QSize(137, 116) << kRoom << QSize() << QSize(137, 116);
+  QTest::newRow("no limit") << QSize(640, 480) << QSize() << QSize() << QSize(640, 480);
+  QTest::newRow("smaller than the player's minimum")
+      << QSize(64, 48) << kRoom << QSize(121, 45) << QSize(64, 48);
 }
 
+// Frames are scaled down to fit the room, keeping their aspect ratio, never up; a player held larger
+// than the frame by its minimum size shows the frame in its top-left corner and the window's colour
+// around it.
 void TestClipPlayer::fitsFramesIntoTheRoom() {
   QFETCH(QSize, frame);
   QFETCH(QSize, room);
+  QFETCH(QSize, minimum);
   QFETCH(QSize, shown);
-  QVERIFY(WriteClip("bart.avi", frame, Colours(2)));
+  // Slow enough to be still on show when the test looks.
+  QVERIFY(WriteClip("bart.avi", frame, Colours(2), 1));
 
   Host host;
+  if (minimum.isValid()) {
+    host.player->setMinimumSize(minimum);
+  }
   host.show();
   FrameLog log(host.player);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), room));
-  const QSize size = host.player->size();
+  QTRY_VERIFY(!log.indices.isEmpty());
+  const QSize size = host.player->CurrentFrame().size();
+  const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
   if (room.isValid()) {
-    QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
-             qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    QVERIFY2(size.width() <= room.width() && size.height() <= room.height(), qPrintable(where));
   }
   // The aspect ratio is kept to the pixel; which way a fraction of a pixel is rounded does not matter.
   QVERIFY2(std::abs(size.width() - shown.width()) <= 1 && std::abs(size.height() - shown.height()) <= 1,
-           qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
-  QCOMPARE(host.player->CurrentFrame().size(), size);
+           qPrintable(where));
+  QCOMPARE(host.player->size(), size.expandedTo(minimum.isValid() ? minimum : QSize()));
   QVERIFY2(Near(log.colours.first(), Colours(1).first()), qPrintable(Describe(log.colours)));
+
+  const QImage painted = host.player->grab().toImage();
+  QVERIFY(Near(painted.pixelColor(size.width() / 2, size.height() / 2), Colours(1).first()));
+  if (host.player->width() > size.width()) {
+    QCOMPARE(painted.pixelColor(host.player->width() - 1, 0), host.player->palette().window().color());
+  }
   host.player->Stop();
+}
+
+void TestClipPlayer::destroyingAPlayingPlayer_data() {
+  QTest::addColumn<QString>("when");
+  QTest::newRow("while a damaged file is being opened") << "opening";
+  QTest::newRow("before the first frame") << "at once";
+  QTest::newRow("while frames are shown") << "playing";
+}
+
+// Destroying a playing player holds the interface thread up no longer than a frame's decoding, and nothing
+// comes of the play afterwards (a signal from a destroyed player would be a use after free).
+void TestClipPlayer::destroyingAPlayingPlayer() {
+  QFETCH(QString, when);
+  const QString path = QDir::current().absoluteFilePath("bart.avi");
+  QVERIFY(when == QLatin1String("opening") ? MakeFile("zeros after the header", path)
+                                           : WriteClip(path, QSize(96, 72), Colours(50), 25));
+  Host host;
+  host.show();
+  auto* player = new ClipPlayer(&host);
+  QObject receiver;
+  int frames = 0;
+  int stops = 0;
+  connect(player, &ClipPlayer::FrameShown, &receiver, [&] { ++frames; });
+  connect(player, &ClipPlayer::Stopped, &receiver, [&] { ++stops; });
+  QVERIFY(player->Start(path, kRoom));
+  if (when == QLatin1String("opening")) {
+    QTest::qWait(50);
+    QCOMPARE(frames, 0);
+  } else if (when == QLatin1String("playing")) {
+    QTRY_VERIFY(frames >= 2);
+  }
+  const int frames_before = frames;
+
+  QElapsedTimer destroying;
+  destroying.start();
+  delete player;
+  const qint64 took = destroying.elapsed();
+  QVERIFY2(took < kAnswerWithinMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
+
+  QTest::qWait(kAfterEndMs);
+  QCOMPARE(frames, frames_before);
+  QCOMPARE(stops, 0);
+}
+
+// The program maps no FFmpeg library at start-up; the first clip that plays loads them, through the clip
+// module. Seen in a process of its own that links what the program links (tests/support/clip_probe.cpp).
+void TestClipPlayer::ffmpegOnlyWithTheFirstClip() {
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
+  const ProbeRun run = RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE), {ClipPlayer::FindClip()});
+  QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
+  QCOMPARE(run.lines.size(), 3);
+  // The libraries were read: Qt's at least.
+  QVERIFY2(Figure(run.lines[0], "start-up: ") > 10, qPrintable(run.lines[0]));
+  QCOMPARE(Figure(run.lines[0], "libraries, "), 0);
+  QCOMPARE(run.lines[1], QStringLiteral("play: 3 frames, 1 stops"));
+  // libavformat, libavcodec, libavutil, libswscale and what they need of their kind.
+  QVERIFY2(Figure(run.lines[2], "after the plays: ") >= 4, qPrintable(run.lines[2]));
+  QVERIFY2(!run.errors.contains(QLatin1String("cifrolad:")), qPrintable(run.errors));
+}
+
+void TestClipPlayer::moduleBesideTheProgram_data() {
+  QTest::addColumn<QString>("module");
+  QTest::addColumn<int>("frames");
+  QTest::newRow("the clip module") << "module" << 3;
+  QTest::newRow("no module") << "missing" << 0;
+  QTest::newRow("not a library") << "text" << 0;
+  QTest::newRow("a library that is no clip module") << "other library" << 0;
+}
+
+// The program finds its clip module beside its executable, as it is installed. Without a module that
+// loads there, a clip behaves as no clip: no frame, one stop for every play, and one line on standard
+// error for the whole run. The probe runs from a copy outside the build tree, where only the file beside
+// it counts.
+void TestClipPlayer::moduleBesideTheProgram() {
+  QFETCH(QString, module);
+  QFETCH(int, frames);
+  const QString probe = QDir::current().absoluteFilePath("probe");
+  QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_PROBE), probe));
+  const QString beside = QDir::current().absoluteFilePath(QString::fromLatin1(ClipModule::kFileName));
+  if (module == QLatin1String("module")) {
+    QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), beside));
+  } else if (module == QLatin1String("text")) {
+    QVERIFY(WriteBytes(beside, "not a library\n"));
+  } else if (module == QLatin1String("other library")) {
+    // zlib: mapped by Qt itself, and loading a second copy of it does no harm.
+    const QString zlib = MappedLibrary(QStringLiteral("libz.so"));
+    QVERIFY2(!zlib.isEmpty(), "zlib is not mapped");
+    QVERIFY(QFile::copy(zlib, beside));
+  }
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
+
+  const QString clip = ClipPlayer::FindClip();
+  const ProbeRun run = RunProbe(probe, {clip, clip});
+  QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
+  QCOMPARE(run.lines.size(), 4);
+  QCOMPARE(Figure(run.lines[0], "libraries, "), 0);
+  const QString play = QStringLiteral("play: %1 frames, 1 stops").arg(frames);
+  QVERIFY2(run.lines[1] == play && run.lines[2] == play,
+           qPrintable(run.lines.join(u'\n') + u'\n' + run.errors));
+  const QStringList said = run.errors.split(u'\n').filter(QStringLiteral("cifrolad: "));
+  if (frames > 0) {
+    QVERIFY2(Figure(run.lines[3], "after the plays: ") >= 4, qPrintable(run.lines[3]));
+    QVERIFY2(said.isEmpty(), qPrintable(run.errors));
+  } else {
+    QCOMPARE(run.lines[3], QStringLiteral("after the plays: 0 FFmpeg libraries"));
+    QVERIFY2(said.size() == 1 && said.first().startsWith(QLatin1String("cifrolad: clips cannot be played: ")),
+             qPrintable(run.errors));
+  }
 }
 
 }  // namespace cifrolad

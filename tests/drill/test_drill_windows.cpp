@@ -35,6 +35,7 @@
 #include <QRect>
 #include <QScopeGuard>
 #include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -137,8 +138,10 @@ void AnswerWrong(QLineEdit* box, const DrillState& state) {
   Enter(box);
 }
 
-// Watches the drill window's clip player: the frames it shows (with the colour in their middle), its
-// stops, and whether the answer box was ever on show beside it.
+// Watches the drill window's clip player: the frames it shows (with the colour in their middle and where
+// the player was), its stops, whether the answer box was ever left uncovered while the player was on
+// show (the box stays shown under it), whether the focus was anywhere but in the box when a frame came,
+// and every widget the keyboard focus moved to.
 class ClipWatch {
  public:
   explicit ClipWatch(const QWidget& form4)
@@ -147,20 +150,35 @@ class ClipWatch {
       const QImage& frame = an1_->CurrentFrame();
       frames << index;
       colours << (frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
+      frame_sizes << frame.size();
+      places << (an1_->isVisible() ? an1_->geometry() : QRect());
+      focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != edit1_;
       Check();
     });
     QObject::connect(an1_, &ClipPlayer::Stopped, &receiver_, [this] {
       ++stops;
       Check();
     });
+    QObject::connect(qApp, &QApplication::focusChanged, &receiver_, [this](QWidget*, QWidget* now) {
+      focus_moves << (now != nullptr ? now->objectName() : QStringLiteral("none"));
+    });
   }
   // Called at every moment the test looks, besides every frame and stop.
-  void Check() { box_beside_player = box_beside_player || (an1_->isVisible() && edit1_->isVisible()); }
+  void Check() {
+    const QWidget* on_top = an1_->parentWidget()->childAt(edit1_->geometry().center());
+    box_uncovered = box_uncovered || (an1_->isVisible() && (!edit1_->isVisible() || on_top != an1_ ||
+                                                            !an1_->geometry().contains(edit1_->geometry())));
+  }
 
   QList<int> frames;
   QList<QColor> colours;
+  QList<QSize> frame_sizes;
+  // The player's place in the window at every frame; null where it was not on show.
+  QList<QRect> places;
   int stops = 0;
-  bool box_beside_player = false;
+  bool box_uncovered = false;
+  bool focus_elsewhere = false;
+  QStringList focus_moves;
 
  private:
   ClipPlayer* an1_;
@@ -188,6 +206,17 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 // A clip long enough never to end by itself while a test looks at it.
 bool WriteLongClip(const QString& path, QSize size = QSize(137, 116)) {
   return WriteClip(path, size, Colours(20), 2);
+}
+
+// A clip's header followed by a hole of 256 MiB of zeros, which FFmpeg would scan for seconds.
+bool WriteDamagedClip(const QString& path) {
+  if (!WriteClip(path, QSize(96, 72), Colours(5))) {
+    return false;
+  }
+  QFile file(path);
+  const qsizetype movi = file.open(QIODevice::ReadOnly) ? file.readAll().indexOf("movi") : -1;
+  file.close();
+  return movi > 0 && file.resize(movi + 4) && file.resize(movi + 4 + 256LL * 1024 * 1024);
 }
 
 // Somewhere on the drill window's background, away from its controls and labels.
@@ -1150,13 +1179,15 @@ void TestDrillWindows::wrongAnswerPlaysClip_data() {
   QTest::newRow("a single frame") << "bart.avi" << QSize(137, 116) << 1;
 }
 
-// A wrong answer plays the clip in place of the box, every frame once, while the clock runs on; at its end
-// the box is back, empty and focused, with the same example.
+// A wrong answer plays the clip over the box, every frame once, while the clock runs on. The box stays
+// under the player, empty, and the focus never leaves it; at the clip's end the box is on top again, with
+// the same example.
 void TestDrillWindows::wrongAnswerPlaysClip() {
   QFETCH(QString, file);
   QFETCH(QSize, size);
   QFETCH(int, frames);
-  QVERIFY(WriteClip(file, size, Colours(frames)));
+  // Slow enough that a busy machine drops no frame.
+  QVERIFY(WriteClip(file, size, Colours(frames), 10));
   test::MessageAnswerer& answerer = *answerer_;
   bool played = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
@@ -1175,27 +1206,29 @@ void TestDrillWindows::wrongAnswerPlaysClip() {
             QCOMPARE(State().ErrorCount, 1);
             QCOMPARE(State().SolvedCount, 0);
             QCOMPARE(Text(form4, "Label1"), example);
-            // In place of the box; the player holds the focus for it.
             QVERIFY(an1->IsPlaying());
-            QVERIFY(an1->isVisible());
-            QVERIFY(edit1->isHidden());
+            QVERIFY(edit1->isVisible());
             QCOMPARE(edit1->text(), QString());
-            QCOMPARE(an1->geometry(), QRect(QPoint(288, 72), size));
-            QCOMPARE(QApplication::focusWidget(), an1);
+            QCOMPARE(QApplication::focusWidget(), edit1);
             // The clock keeps running under the clip.
             QVERIFY(Get<QTimer>(form4, "Timer1")->isActive());
             drill.Timer1Timer();
             QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:01"));
-            watch.Check();
 
             QTRY_COMPARE(watch.stops, 1);
             QCOMPARE(watch.frames, Range(frames));
             QVERIFY(SameColours(watch.colours, Colours(frames)));
-            QVERIFY(!watch.box_beside_player);
+            // Every frame at the clip's size, over the box, the player never smaller than the box.
+            QCOMPARE(watch.frame_sizes, QList<QSize>(frames, size));
+            QCOMPARE(watch.places,
+                     QList<QRect>(frames, QRect(QPoint(288, 72), size.expandedTo(QSize(121, 45)))));
+            QVERIFY(!watch.box_uncovered);
+            QVERIFY(!watch.focus_elsewhere);
             QVERIFY(an1->isHidden());
             QVERIFY(edit1->isVisible());
             QCOMPARE(edit1->text(), QString());
             QTRY_VERIFY(edit1->hasFocus());
+            QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
             QCOMPARE(State().ErrorCount, 1);
             QCOMPARE(State().SolvedCount, 0);
             QCOMPARE(Text(form4, "Label1"), example);
@@ -1216,14 +1249,16 @@ void TestDrillWindows::stoppingTheClip_data() {
   QTest::addColumn<QString>("how");
   QTest::addColumn<bool>("stops");
   QTest::newRow("Enter") << "Enter" << true;
+  QTest::newRow("Enter before the first frame is on show") << "Enter at once" << true;
   QTest::newRow("digits, then Enter") << "digits" << true;
   QTest::newRow("a click on the window's background") << "background" << true;
   QTest::newRow("a key while the window itself holds the focus") << "window key" << true;
   QTest::newRow("a click on the player") << "player" << false;
 }
 
-// Enter, a click on the background or a key the window itself receives stops the clip once, and nothing
-// typed meanwhile is evaluated; a click on the player itself is no click on the background.
+// Enter in the box, a click on the background or a key the window itself receives stops the clip once,
+// and nothing typed meanwhile is evaluated or kept; a click on the player itself is no click on the
+// background.
 void TestDrillWindows::stoppingTheClip() {
   QFETCH(QString, how);
   QFETCH(bool, stops);
@@ -1239,15 +1274,21 @@ void TestDrillWindows::stoppingTheClip() {
             const QString example = Text(form4, "Label1");
             AnswerWrong(edit1, State());
             QVERIFY(an1->IsPlaying());
-            QCOMPARE(QApplication::focusWidget(), an1);
+            QCOMPARE(QApplication::focusWidget(), edit1);
 
+            if (how == QLatin1String("Enter at once")) {
+              Enter(edit1);
+              QVERIFY(watch.frames.isEmpty());
+            } else {
+              QTRY_VERIFY(an1->isVisible());
+            }
             if (how == QLatin1String("Enter")) {
-              Enter(an1);
+              Enter(edit1);
             } else if (how == QLatin1String("digits")) {
-              Type(an1, RealToText(State().ExpectedResult, kSeparator));
+              Type(edit1, RealToText(State().ExpectedResult, kSeparator));
               QVERIFY(an1->IsPlaying());
               QCOMPARE(edit1->text(), QString());
-              Enter(an1);
+              Enter(edit1);
             } else if (how == QLatin1String("background")) {
               QCOMPARE(form4.childAt(kBackground), nullptr);
               QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
@@ -1255,11 +1296,11 @@ void TestDrillWindows::stoppingTheClip() {
               form4.setFocus();
               QCOMPARE(form4.focusWidget(), &form4);
               QTest::keyClick(&form4, Qt::Key_7);
-            } else {
+            } else if (how == QLatin1String("player")) {
               QTest::mouseClick(an1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
             }
             watch.Check();
-            QVERIFY(!watch.box_beside_player);
+            QVERIFY(!watch.box_uncovered);
             QCOMPARE(State().ErrorCount, 1);
             QCOMPARE(State().SolvedCount, 0);
             QCOMPARE(Text(form4, "Label1"), example);
@@ -1267,7 +1308,7 @@ void TestDrillWindows::stoppingTheClip() {
               QVERIFY(an1->IsPlaying());
               QVERIFY(an1->isVisible());
               QCOMPARE(watch.stops, 0);
-              Enter(an1);
+              Enter(edit1);
             }
             stopped = true;
             QCOMPARE(watch.stops, 1);
@@ -1277,6 +1318,11 @@ void TestDrillWindows::stoppingTheClip() {
             QCOMPARE(edit1->text(), QString());
             QTRY_VERIFY(edit1->hasFocus());
             QCOMPARE(State().ErrorCount, 1);
+            // Nothing of the stopped clip comes later.
+            const qsizetype frames = watch.frames.size();
+            QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+            QCOMPARE(watch.frames.size(), frames);
+            QVERIFY(an1->isHidden());
             QCOMPARE(watch.stops, 1);
           });
   QVERIFY(stopped);
@@ -1325,25 +1371,32 @@ void TestDrillWindows::backgroundOutsideClip() {
 
 void TestDrillWindows::noPlayableClip_data() {
   QTest::addColumn<QString>("kind");
-  QTest::newRow("no file") << "missing";
-  QTest::newRow("empty file") << "empty";
-  QTest::newRow("truncated to the start of its header") << "truncated";
-  QTest::newRow("text") << "text";
-  QTest::newRow("a folder named bart.avi") << "folder";
-  QTest::newRow("an AVI without frames") << "no frames";
-  QTest::newRow("unreadable") << "unreadable";
+  // Whether a play begins (and ends unseen): the file is a readable regular file named like the clip.
+  QTest::addColumn<bool>("tried");
+  QTest::newRow("no file") << "missing" << false;
+  QTest::newRow("empty file") << "empty" << true;
+  QTest::newRow("truncated to the start of its header") << "truncated" << true;
+  QTest::newRow("the header, then 256 MiB of zeros") << "zeros" << true;
+  QTest::newRow("text") << "text" << true;
+  QTest::newRow("a folder named bart.avi") << "folder" << false;
+  QTest::newRow("an AVI without frames") << "no frames" << true;
+  QTest::newRow("unreadable") << "unreadable" << false;
 }
 
-// With no clip, or a "bart.avi" that cannot be played, a wrong answer is counted and the box is back at
-// once, empty and focused, with no message. A clip put in place later plays at the next wrong answer.
+// With no clip, or a "bart.avi" that cannot be played, a wrong answer is counted and the box stays as it
+// is after any wrong answer, empty and focused, with no frame shown and no message. A clip put in place
+// later plays at the next wrong answer.
 void TestDrillWindows::noPlayableClip() {
   QFETCH(QString, kind);
+  QFETCH(bool, tried);
   const QString path = QDir::current().absoluteFilePath("bart.avi");
   if (kind == QLatin1String("empty")) {
     QVERIFY(WriteBytes(path, QByteArray()));
   } else if (kind == QLatin1String("truncated")) {
     QVERIFY(WriteClip(path, QSize(96, 72), Colours(5)));
     QVERIFY(QFile::resize(path, 100));
+  } else if (kind == QLatin1String("zeros")) {
+    QVERIFY(WriteDamagedClip(path));
   } else if (kind == QLatin1String("text")) {
     QVERIFY(WriteBytes(path, "Это не видео, а просто текст.\nRIFF AVI LIST movi\n"));
   } else if (kind == QLatin1String("folder")) {
@@ -1371,14 +1424,17 @@ void TestDrillWindows::noPlayableClip() {
               AnswerWrong(edit1, State());
               QCOMPARE(State().ErrorCount, errors);
               QCOMPARE(Text(form4, "Label1"), example);
-              QVERIFY(!an1->IsPlaying());
+              QCOMPARE(QApplication::focusWidget(), edit1);
+              QCOMPARE(edit1->text(), QString());
+              QTRY_VERIFY(!an1->IsPlaying());
               QVERIFY(an1->isHidden());
               QVERIFY(edit1->isVisible());
               QCOMPARE(edit1->text(), QString());
               QTRY_VERIFY(edit1->hasFocus());
+              QCOMPARE(watch.stops, tried ? errors : 0);
             }
             QVERIFY(watch.frames.isEmpty());
-            QCOMPARE(watch.stops, 0);
+            QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
             answered = true;
 
             // The file is looked up anew at every wrong answer.
@@ -1388,10 +1444,11 @@ void TestDrillWindows::noPlayableClip() {
               QVERIFY(QFile::remove(path));
             }
             QVERIFY(WriteLongClip("BART.AVI"));
+            const int stops = watch.stops;
             AnswerWrong(edit1, State());
-            QVERIFY(an1->IsPlaying());
-            Enter(an1);
-            QCOMPARE(watch.stops, 1);
+            QTRY_VERIFY(an1->isVisible());
+            Enter(edit1);
+            QCOMPARE(watch.stops, stops + 1);
             QCOMPARE(State().ErrorCount, 3);
             QTRY_VERIFY(edit1->hasFocus());
           });
@@ -1430,6 +1487,7 @@ void TestDrillWindows::drillEndsDuringClip() {
     watch = std::make_unique<ClipWatch>(form4);
     AnswerWrong(edit1, State());
     QVERIFY(an1->IsPlaying());
+    QTRY_VERIFY(an1->isVisible());
     ended = true;
     if (how == QLatin1String("close")) {
       // Watched only while the window closes.
@@ -1489,6 +1547,7 @@ void TestDrillWindows::hugeFramesFitTheWindow() {
             QTRY_VERIFY(edit1->hasFocus());
             AnswerWrong(edit1, State());
             QVERIFY(an1->IsPlaying());
+            QTRY_VERIFY(an1->isVisible());
             played = true;
             const QRect shown = an1->geometry();
             const QString where = QStringLiteral("%1, %2, %3 x %4 in %5 x %6")
@@ -1503,7 +1562,7 @@ void TestDrillWindows::hugeFramesFitTheWindow() {
             // Scaled to fit, not further: one side reaches the window's edge.
             QVERIFY2(shown.right() == form4.rect().right() || shown.bottom() == form4.rect().bottom(),
                      qPrintable(where));
-            Enter(an1);
+            Enter(edit1);
             QVERIFY(!an1->IsPlaying());
           });
   QVERIFY(played);

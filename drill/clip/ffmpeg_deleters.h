@@ -1,5 +1,5 @@
-// How each FFmpeg object that the program or its tests hold is freed, for std::unique_ptr: every
-// FFmpeg object lives in a unique_ptr with one of these, so none is forgotten on an early return.
+// How each FFmpeg object that the clip module or the tests' clip maker hold is freed, for std::unique_ptr:
+// every FFmpeg object lives in a unique_ptr with one of these, so none is forgotten on an early return.
 #pragma once
 
 extern "C" {

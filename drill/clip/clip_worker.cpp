@@ -1,0 +1,92 @@
+#include "drill/clip/clip_worker.h"
+
+#include "drill/clip/clip_decoder.h"
+#include "drill/clip/clip_module.h"
+#include "drill/clip/play_control.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace cifrolad {
+namespace {
+
+// An AVI always states its rate; this only covers a stream that leaves it out.
+constexpr double kDefaultFrameRate = 25.0;
+// A nonsense rate neither floods the screen nor leaves one frame up for minutes.
+constexpr int kMinFrameInterval = 5;
+constexpr int kMaxFrameInterval = 1000;
+
+int FrameInterval(double rate) {
+  const double interval = std::round(1000.0 / (rate > 0.0 ? rate : kDefaultFrameRate));
+  return static_cast<int>(std::clamp(interval, double{kMinFrameInterval}, double{kMaxFrameInterval}));
+}
+
+// The frame size, scaled down to fit `max_size` with its aspect ratio kept; never scaled up.
+QSize DisplaySize(QSize frame_size, QSize max_size) {
+  if (!max_size.isValid() ||
+      (frame_size.width() <= max_size.width() && frame_size.height() <= max_size.height())) {
+    return frame_size;
+  }
+  return frame_size.scaled(max_size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)).boundedTo(max_size);
+}
+
+// What FFmpeg's interrupt check looks at: whether the play is still wanted, and the time it has left.
+struct Interruption {
+  const PlayControl* control;
+  int play;
+  std::chrono::steady_clock::time_point deadline;
+
+  static bool Check(void* context) {
+    const auto& self = *static_cast<const Interruption*>(context);
+    return !self.control->IsWanted(self.play) || std::chrono::steady_clock::now() >= self.deadline;
+  }
+};
+
+}  // namespace
+
+ClipWorker::ClipWorker(std::shared_ptr<PlayControl> control, QString program_folder)
+    : control_(std::move(control)), program_folder_(std::move(program_folder)) {}
+
+void ClipWorker::Play(int play, const QString& path, QSize max_size,
+                      std::chrono::milliseconds first_frame_wait) {
+  if (!control_->IsWanted(play)) {
+    return;  // given up before this thread came to it
+  }
+  const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(program_folder_);
+  Interruption interruption{control_.get(), play, std::chrono::steady_clock::now() + first_frame_wait};
+  emit Opening(play);
+  const QByteArray file = QFile::encodeName(path);
+  int frames = 0;
+  if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
+      decoder->ReadFrame()) {
+    const QSize size = DisplaySize(QSize(decoder->FrameWidth(), decoder->FrameHeight()), max_size);
+    emit Opened(play, size, FrameInterval(decoder->FrameRate()));
+    for (;;) {
+      QImage frame(size, QImage::Format_RGB32);
+      if (frame.isNull() ||
+          !decoder->ConvertFrame(reinterpret_cast<std::uint32_t*>(frame.bits()), size.width(), size.height(),
+                                 static_cast<int>(frame.bytesPerLine()))) {
+        break;
+      }
+      if (!control_->WaitForRoom(play)) {
+        return;
+      }
+      emit FrameReady(play, frames, frame);
+      ++frames;
+      interruption.deadline = std::chrono::steady_clock::now() + kReadWait;
+      if (!decoder->ReadFrame()) {
+        break;
+      }
+    }
+  }
+  if (control_->IsWanted(play)) {
+    emit Finished(play, frames);
+  }
+}
+
+}  // namespace cifrolad

@@ -1,0 +1,52 @@
+// The clip player's decoding thread: it opens the clip through the clip module and decodes its frames a
+// few ahead of the screen, each converted to the size it is shown at, and hands them to the interface
+// thread by queued signals. Nothing here waits for the interface thread, and nothing on the interface
+// thread waits for this: a play the player no longer wants ends here at the next interrupt check.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+namespace cifrolad {
+
+class PlayControl;
+
+class ClipWorker : public QObject {
+  Q_OBJECT
+
+ public:
+  // How long reading one later frame may take before the clip is taken to end there: a damaged file can
+  // hold a long run of zeros that FFmpeg would scan to the end.
+  static constexpr std::chrono::milliseconds kReadWait{400};
+
+  // `program_folder` is where the clip module is looked for first (drill/clip/clip_module.h).
+  ClipWorker(std::shared_ptr<PlayControl> control, QString program_folder);
+
+  // Runs on the decoding thread until the clip ends or `play` is no longer wanted. Opening the clip and
+  // decoding its first frame may take `first_frame_wait` from the moment the clip module is ready; frames
+  // larger than `max_size` are scaled down to fit it, keeping their aspect ratio (an invalid `max_size`
+  // sets no limit).
+  void Play(int play, const QString& path, QSize max_size, std::chrono::milliseconds first_frame_wait);
+
+ signals:
+  // The clip module is ready (loaded at the first play of a run) and the clip of `play` is being opened.
+  void Opening(int play);
+  // The clip of `play` opened: its frames come at `size`, `interval` milliseconds apart.
+  void Opened(int play, QSize size, int interval);
+  // Frame `index` of `play`, counted from 0.
+  void FrameReady(int play, int index, const QImage& frame);
+  // No more frames come for `play`: `frames` were handed over in all (none when the clip could not be
+  // opened). Not sent for a play that is no longer wanted.
+  void Finished(int play, int frames);
+
+ private:
+  std::shared_ptr<PlayControl> control_;
+  QString program_folder_;
+};
+
+}  // namespace cifrolad
