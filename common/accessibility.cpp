@@ -7,11 +7,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QVariant>
+#include <QWidget>
 
 namespace cifrolad {
 namespace {
 
 constexpr char kAnnounced[] = "announced";
+constexpr char kRole[] = "accessibleRole";
 
 // One of our windows: a window with its caption as name, active while it is the active window.
 class WindowAccessible : public QAccessibleWidget {
@@ -49,6 +51,10 @@ QAccessibleInterface* Describe(const QString& /*class_name*/, QObject* object) {
   if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kAnnounced).toBool()) {
     return new AnnouncedLabelAccessible(label);
   }
+  if (object != nullptr && object->isWidgetType() && object->property(kRole).isValid()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(object->property(kRole).toInt()));
+  }
   return nullptr;
 }
 
@@ -70,6 +76,10 @@ void MarkAnnounced(QLabel* label) {
   if (access != nullptr && access->role() != QAccessible::Notification) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(access));
   }
+}
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+  widget->setProperty(kRole, static_cast<int>(role));
 }
 
 }  // namespace cifrolad

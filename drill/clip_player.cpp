@@ -1,9 +1,10 @@
 #include "drill/clip_player.h"
 
+#include "common/accessibility.h"
+#include "drill/clip/clip_module.h"
 #include "drill/clip/clip_worker.h"
 #include "drill/clip/play_control.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +42,8 @@ ClipPlayer::ClipPlayer(QWidget* parent)
   // Neither Tab nor a click focuses the player: the focus stays in the answer box it covers.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A moving picture to assistive tools, which can tell that it plays from its being shown.
+  SetAccessibleRole(this, QAccessible::Animation);
   first_frame_wait_->setSingleShot(true);
   connect(first_frame_wait_, &QTimer::timeout, this, &ClipPlayer::End);
   tick_->setSingleShot(true);
@@ -110,7 +113,7 @@ void ClipPlayer::StartThread() {
   // Made at the first play rather than with the window: most runs of the program never play a clip.
   thread_ = new QThread(this);
   thread_->setObjectName(QStringLiteral("clip decoder"));
-  worker_ = new ClipWorker(control_, QCoreApplication::applicationDirPath());
+  worker_ = new ClipWorker(control_, ClipModule::Folder());
   worker_->moveToThread(thread_);
   connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
   connect(worker_, &ClipWorker::Opening, this, &ClipPlayer::Opening);

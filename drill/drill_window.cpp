@@ -182,7 +182,7 @@ void DrillWindow::PlayClipAfterWrongAnswer() {
   }
   // The box is not hidden under the player: hiding it would send the focus to "Закончить" and back,
   // and a screen reader would announce both moves.
-  edit1_->setText(QString());
+  EmptyBox(edit1_);
   FocusControl(edit1_);
 }
 
@@ -196,8 +196,7 @@ bool DrillWindow::An1KeyPress(const QKeyEvent& event) {
 
 void DrillWindow::An1Stop() {
   an1_->hide();
-  edit1_->show();
-  edit1_->setText(QString());
+  EmptyBox(edit1_);
   // A clip stopped by the closing window leaves the focus alone: that window is on its way out.
   if (!closing_) {
     FocusControl(edit1_);
@@ -249,7 +248,7 @@ void DrillWindow::ShowResultAndClose() {
 // The clip is stopped first, so its stop handling (An1Stop) runs just as after Enter in the box.
 void DrillWindow::FormClick() {
   an1_->Stop();
-  edit1_->setText(QString());
+  EmptyBox(edit1_);
   edit1_->show();
   an1_->hide();
 }

@@ -1,9 +1,9 @@
 #include "drill/clip/clip_module.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QStringList>
 
 #include <cstdio>
 #include <mutex>
@@ -11,18 +11,9 @@
 namespace cifrolad {
 namespace {
 
-// Where the module is looked for: beside the executable and, for an executable inside the build tree (the
-// program, its tests and benchmarks), where the build writes the module.
-QStringList Candidates(const QString& program_folder) {
-  QStringList candidates{QDir(program_folder).filePath(QString::fromLatin1(ClipModule::kFileName))};
-  const QString program = QFileInfo(program_folder).canonicalFilePath();
-  const QString build_tree = QFileInfo(QStringLiteral(CIFROLAD_BUILD_TREE)).canonicalFilePath();
-  if (!program.isEmpty() && !build_tree.isEmpty() &&
-      (program == build_tree || program.startsWith(build_tree + u'/'))) {
-    candidates.append(QDir(QStringLiteral(CIFROLAD_CLIP_MODULE_BUILD_FOLDER))
-                          .filePath(QString::fromLatin1(ClipModule::kFileName)));
-  }
-  return candidates;
+QString& ChosenFolder() {
+  static QString folder;
+  return folder;
 }
 
 void ReportFailure(const QString& why) {
@@ -31,18 +22,10 @@ void ReportFailure(const QString& why) {
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
-NewClipDecoderFunction Load(const QString& program_folder) {
-  const QStringList candidates = Candidates(program_folder);
-  QString path;
-  for (const QString& candidate : candidates) {
-    if (QFileInfo(candidate).isFile()) {
-      path = candidate;
-      break;
-    }
-  }
-  if (path.isEmpty()) {
-    ReportFailure(QStringLiteral("%1 was not found in %2")
-                .arg(QString::fromLatin1(ClipModule::kFileName), candidates.join(QStringLiteral(", "))));
+NewClipDecoderFunction Load(const QString& folder) {
+  const QString path = QDir(folder).filePath(QString::fromLatin1(ClipModule::kFileName));
+  if (!QFileInfo(path).isFile()) {
+    ReportFailure(QStringLiteral("%1 was not found").arg(path));
     return nullptr;
   }
   // Never unloaded (destroying a QLibrary leaves its library loaded): decoders it made may still be in use
@@ -62,10 +45,21 @@ NewClipDecoderFunction Load(const QString& program_folder) {
 
 }  // namespace
 
-std::unique_ptr<ClipDecoder> ClipModule::NewDecoder(const QString& program_folder) {
+QString ClipModule::Folder() {
+  if (!ChosenFolder().isEmpty()) {
+    return ChosenFolder();
+  }
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/cifrolad"));
+}
+
+void ClipModule::UseFolder(const QString& folder) {
+  ChosenFolder() = folder;
+}
+
+std::unique_ptr<ClipDecoder> ClipModule::NewDecoder(const QString& folder) {
   static std::once_flag loaded;
   static NewClipDecoderFunction make = nullptr;
-  std::call_once(loaded, [&] { make = Load(program_folder); });
+  std::call_once(loaded, [&] { make = Load(folder); });
   return std::unique_ptr<ClipDecoder>(make != nullptr ? make() : nullptr);
 }
 

@@ -1,7 +1,7 @@
 // Finds and loads the clip module, the shared library with every call into FFmpeg, the first time a clip
-// is to be played, and keeps it loaded for the rest of the run. The module lies beside the program's
-// executable, where it is installed; a program run from the build tree also finds it where the build puts
-// it. Without a module that loads, clips do not play: one line on standard error says why, once.
+// is to be played, and keeps it loaded for the rest of the run. The module is installed in lib/cifrolad
+// beside the bin folder of the executable; the build puts it in the same place relative to the program.
+// Without a module that loads, clips do not play: one line on standard error says why, once.
 #pragma once
 
 #include "drill/clip/clip_decoder.h"
@@ -17,10 +17,18 @@ class ClipModule {
   // The module's file name.
   static constexpr char kFileName[] = "libcifrolad_clip.so";
 
-  // A new decoder from the module, loading it at the first call; null when there is no module that loads.
-  // `program_folder` is the folder of the running executable. Safe on any thread; the first call waits
-  // for the module and FFmpeg to load, so it belongs on a worker thread.
-  static std::unique_ptr<ClipDecoder> NewDecoder(const QString& program_folder);
+  // The folder the module is looked for in: the one given to UseFolder, else lib/cifrolad next to the
+  // folder of the running executable.
+  static QString Folder();
+
+  // Looks for the module in `folder` instead, for executables that do not live where the program does
+  // (tests and benchmarks in the build tree). Only before the first clip plays.
+  static void UseFolder(const QString& folder);
+
+  // A new decoder from the module in `folder`, loading it at the first call; null when there is no module
+  // that loads. Safe on any thread; the first call waits for the module and FFmpeg to load, so it belongs
+  // on a worker thread.
+  static std::unique_ptr<ClipDecoder> NewDecoder(const QString& folder);
 };
 
 }  // namespace cifrolad

@@ -49,15 +49,15 @@ struct Interruption {
 
 }  // namespace
 
-ClipWorker::ClipWorker(std::shared_ptr<PlayControl> control, QString program_folder)
-    : control_(std::move(control)), program_folder_(std::move(program_folder)) {}
+ClipWorker::ClipWorker(std::shared_ptr<PlayControl> control, QString module_folder)
+    : control_(std::move(control)), module_folder_(std::move(module_folder)) {}
 
 void ClipWorker::Play(int play, const QString& path, QSize max_size,
                       std::chrono::milliseconds first_frame_wait) {
   if (!control_->IsWanted(play)) {
     return;  // given up before this thread came to it
   }
-  const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(program_folder_);
+  const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
   Interruption interruption{control_.get(), play, std::chrono::steady_clock::now() + first_frame_wait};
   emit Opening(play);
   const QByteArray file = QFile::encodeName(path);

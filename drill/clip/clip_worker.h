@@ -24,8 +24,8 @@ class ClipWorker : public QObject {
   // hold a long run of zeros that FFmpeg would scan to the end.
   static constexpr std::chrono::milliseconds kReadWait{400};
 
-  // `program_folder` is where the clip module is looked for first (drill/clip/clip_module.h).
-  ClipWorker(std::shared_ptr<PlayControl> control, QString program_folder);
+  // `module_folder` holds the clip module (drill/clip/clip_module.h).
+  ClipWorker(std::shared_ptr<PlayControl> control, QString module_folder);
 
   // Runs on the decoding thread until the clip ends or `play` is no longer wanted. Opening the clip and
   // decoding its first frame may take `first_frame_wait` from the moment the clip module is ready; frames
@@ -46,7 +46,7 @@ class ClipWorker : public QObject {
 
  private:
   std::shared_ptr<PlayControl> control_;
-  QString program_folder_;
+  QString module_folder_;
 };
 
 }  // namespace cifrolad

@@ -4,7 +4,7 @@
 // after it; telling clips that play from files that do not (damaged, huge, or not clips at all) while the
 // interface thread goes on answering; fitting huge frames into the space it is given; never holding up
 // the thread that destroys it; and FFmpeg staying out of the program until a clip plays, through a clip
-// module found beside the executable, which may also be missing or broken.
+// module found where it is installed, which may also be missing or broken.
 //
 // Every clip is made by the test itself (tests/support/clip_maker.h) in a fresh temporary folder, which is
 // the working directory of each test. Each frame is one flat colour, so the colour on show tells which
@@ -289,6 +289,7 @@ class TestClipPlayer : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -315,14 +316,19 @@ class TestClipPlayer : public QObject {
   void destroyingAPlayingPlayer();
 
   void ffmpegOnlyWithTheFirstClip();
-  void moduleBesideTheProgram_data();
-  void moduleBesideTheProgram();
+  void moduleWhereInstalled_data();
+  void moduleWhereInstalled();
 
  private:
   std::unique_ptr<test::MessageAnswerer> answerer_;
   std::unique_ptr<QTemporaryDir> folder_;
   QString previous_folder_;
 };
+
+// The clip module where the build writes it, not beside this test.
+void TestClipPlayer::initTestCase() {
+  ClipModule::UseFolder(QFileInfo(QStringLiteral(CIFROLAD_CLIP_MODULE)).path());
+}
 
 void TestClipPlayer::init() {
   answerer_ = std::make_unique<test::MessageAnswerer>();
@@ -770,7 +776,8 @@ void TestClipPlayer::destroyingAPlayingPlayer() {
 // module. Seen in a process of its own that links what the program links (tests/support/clip_probe.cpp).
 void TestClipPlayer::ffmpegOnlyWithTheFirstClip() {
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
-  const ProbeRun run = RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE), {ClipPlayer::FindClip()});
+  const ProbeRun run = RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
+                                {QStringLiteral("--module-folder=") + ClipModule::Folder(), ClipPlayer::FindClip()});
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 3);
   // The libraries were read: Qt's at least.
@@ -782,7 +789,7 @@ void TestClipPlayer::ffmpegOnlyWithTheFirstClip() {
   QVERIFY2(!run.errors.contains(QLatin1String("cifrolad:")), qPrintable(run.errors));
 }
 
-void TestClipPlayer::moduleBesideTheProgram_data() {
+void TestClipPlayer::moduleWhereInstalled_data() {
   QTest::addColumn<QString>("module");
   QTest::addColumn<int>("frames");
   QTest::newRow("the clip module") << "module" << 3;
@@ -791,25 +798,27 @@ void TestClipPlayer::moduleBesideTheProgram_data() {
   QTest::newRow("a library that is no clip module") << "other library" << 0;
 }
 
-// The program finds its clip module beside its executable, as it is installed. Without a module that
-// loads there, a clip behaves as no clip: no frame, one stop for every play, and one line on standard
-// error for the whole run. The probe runs from a copy outside the build tree, where only the file beside
-// it counts.
-void TestClipPlayer::moduleBesideTheProgram() {
+// The program finds its clip module in lib/cifrolad beside the folder of its executable, as both are
+// installed. Without a module that loads there, a clip behaves as no clip: no frame, one stop for every
+// play, and one line on standard error for the whole run. The probe runs from a copy in bin/ of a folder
+// laid out as an installation.
+void TestClipPlayer::moduleWhereInstalled() {
   QFETCH(QString, module);
   QFETCH(int, frames);
-  const QString probe = QDir::current().absoluteFilePath("probe");
+  QVERIFY(QDir::current().mkpath("bin") && QDir::current().mkpath("lib/cifrolad"));
+  const QString probe = QDir::current().absoluteFilePath("bin/probe");
   QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_PROBE), probe));
-  const QString beside = QDir::current().absoluteFilePath(QString::fromLatin1(ClipModule::kFileName));
+  const QString installed = QDir::current().absoluteFilePath(QStringLiteral("lib/cifrolad/") +
+                                                          QString::fromLatin1(ClipModule::kFileName));
   if (module == QLatin1String("module")) {
-    QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), beside));
+    QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), installed));
   } else if (module == QLatin1String("text")) {
-    QVERIFY(WriteBytes(beside, "not a library\n"));
+    QVERIFY(WriteBytes(installed, "not a library\n"));
   } else if (module == QLatin1String("other library")) {
     // zlib: mapped by Qt itself, and loading a second copy of it does no harm.
     const QString zlib = MappedLibrary(QStringLiteral("libz.so"));
     QVERIFY2(!zlib.isEmpty(), "zlib is not mapped");
-    QVERIFY(QFile::copy(zlib, beside));
+    QVERIFY(QFile::copy(zlib, installed));
   }
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
 

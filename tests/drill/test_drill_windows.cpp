@@ -8,6 +8,7 @@
 #include "common/message_box.h"
 #include "common/number_text.h"
 #include "common/radio_group.h"
+#include "drill/clip/clip_module.h"
 #include "drill/clip_player.h"
 #include "drill/drill_logic.h"
 #include "drill/drill_window.h"
@@ -24,6 +25,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +230,7 @@ class TestDrillWindows : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
   void settingsResetOnEveryOpening_data();
@@ -289,6 +292,11 @@ class TestDrillWindows : public QObject {
   // opening to the next, and a test must not meet what another left there.
   std::unique_ptr<Program> program_;
 };
+
+// The clip module where the build writes it, not beside this test.
+void TestDrillWindows::initTestCase() {
+  ClipModule::UseFolder(QFileInfo(QStringLiteral(CIFROLAD_CLIP_MODULE)).path());
+}
 
 void TestDrillWindows::init() {
   previous_folder_ = QDir::currentPath();
@@ -1117,8 +1125,8 @@ void TestDrillWindows::fullRun() {
                 static_cast<DrillWindow&>(form4).Timer1Timer();
                 last_clock = Text(form4, "Label3");
                 QCOMPARE(last_clock, QStringLiteral("00:00:01"));
-                // The clip player lies over the answer box, and the two are never shown together
-                // (wrongAnswerPlaysClip); the controls on show do not overlap.
+                // Only the controls on show: the clip player, hidden now, lies over the answer box
+                // by design while it plays (wrongAnswerPlaysClip).
                 expect_sound_layout(form4, Controls::Visible);
                 Within(
                     "Form5", [&] { Click(form4, "BitBtn1"); },

@@ -420,6 +420,54 @@ def drill_whole_numbers_opened_by_lone_alt(s):
     leave_result_and_cancel(s)
 
 
+def clip_on_show(window):
+    players = [node for node in window.find_all(role="animation") if node.showing]
+    return players[0] if players else None
+
+
+@case("drill_clip_leaves_the_focus_in_the_answer_box", clip_seconds=60)
+def drill_clip_leaves_the_focus_in_the_answer_box(s):
+    """With a "bart.avi" beside the program, a wrong answer plays it over the answer box, which keeps
+    the focus all the while: typed keys are dropped, Enter stops the clip and judges nothing, and the
+    same example is then answered right in the emptied box."""
+    choose_from_menu(s, ["Примеры"])
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
+    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
+    s.key("Return")
+    s.expect_active(NAME)
+    start_drill(s, "Оля")
+
+    example = s.expect(DRILL, "an example", example_of)
+    type_into_focused_box(s, DRILL, written(answer_of(example) + 1))
+    s.key("Return")
+    player = s.expect(DRILL, "the clip playing", clip_on_show)
+    box = s.screen.window(DRILL).find(role="text")
+    px, py, pw, ph = player.extents
+    bx, by, bw, bh = box.extents
+    check(px <= bx and py <= by and bx + bw <= px + pw and by + bh <= py + ph,
+          f"the clip at {player.extents} does not cover the answer box at {box.extents}")
+    s.expect_focus(DRILL, "the emptied answer box under the clip", is_box(""))
+    check(s.desktop.active_title() == DRILL, f"the active window is {s.desktop.active_title()!r}")
+
+    def typed_into_box():
+        focus = s.screen.window(DRILL).focus()
+        return focus.text if focus is not None and focus.text else None
+    s.type("7")
+    stays_false_for("a key typed during the clip reached the answer box", typed_into_box, 1.0)
+    check(clip_on_show(s.screen.window(DRILL)) is not None, "a typed digit stopped the clip")
+    s.key("Return")
+    s.expect(DRILL, "the clip stopped by Enter", lambda w: clip_on_show(w) is None)
+    s.expect_focus(DRILL, "the empty answer box after the clip", is_box(""))
+    check(example_of(s.screen.window(DRILL)).group(0) == example.group(0),
+          "Enter during the clip judged an answer: the example changed")
+
+    before, after = answer(s, written(answer_of(example)), written(answer_of(example)))
+    check(before == example.group(0), f"the example {before!r} is not the one answered wrongly")
+    check(clip_on_show(s.screen.window(DRILL)) is None, "a right answer played the clip")
+
+
 @case("alt_f4_walks_down_the_drill_stack")
 def alt_f4_walks_down_the_drill_stack(s):
     """Alt+F4 from the window manager on each window of the drill's stack in turn, with a time limit

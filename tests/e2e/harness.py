@@ -440,8 +440,11 @@ class TitleBar:
 class Program:
     """One cifrolad in a fresh empty working folder on the given desktop."""
 
-    def __init__(self, desktop, binary, extra_env=None, file_name=None):
+    def __init__(self, desktop, binary, extra_env=None, file_name=None, clip_seconds=None):
         self.desktop = desktop
+        # A "bart.avi" of this many seconds in the working folder, made by FFmpeg's command-line tool;
+        # None for no clip.
+        self.clip_seconds = clip_seconds
         self.binary = binary
         self.extra_env = extra_env or {}
         # Run under another file name: a copy, since the program reads its name through the link
@@ -457,9 +460,18 @@ class Program:
             self.path = os.path.join(folder, self.file_name)
             shutil.copy2(self.binary, self.path)
         self.cwd = tempfile.mkdtemp(prefix="cwd-", dir=self.desktop.workdir)
-        # The drill plays "bart.avi" from the working folder after a wrong answer; none may be there.
+        # The drill plays "bart.avi" from the working folder after a wrong answer; none may be there
+        # unless the case asks for one.
         if any(name.lower() == "bart.avi" for name in os.listdir(self.cwd)):
             raise CaseFailure(f"{self.cwd} holds a bart.avi")
+        if self.clip_seconds is not None:
+            made = subprocess.run(
+                ["ffmpeg", "-nostdin", "-loglevel", "error", "-f", "lavfi",
+                 "-i", f"testsrc=size=320x240:rate=10:duration={self.clip_seconds}",
+                 "-c:v", "mjpeg", os.path.join(self.cwd, "bart.avi")],
+                capture_output=True, text=True, timeout=60)
+            if made.returncode != 0:
+                raise CaseFailure(f"ffmpeg could not make the clip: {made.stderr}")
         env = dict(self.desktop.env)
         # Qt 6.4 connects at once to a bus named in AT_SPI_BUS_ADDRESS, before its bridge listens, and
         # then never registers with the registry; found through the session bus, it does.
@@ -703,8 +715,10 @@ class Session:
 
     MAIN = "Цифролад"
 
-    def __init__(self, name, binary, artifacts, screen_size=(1280, 1024), env=None, file_name=None):
+    def __init__(self, name, binary, artifacts, screen_size=(1280, 1024), env=None, file_name=None,
+                 clip_seconds=None):
         self.name = name
+        self.clip_seconds = clip_seconds
         self.binary = binary
         self.file_name = file_name
         self.artifacts = artifacts
@@ -722,7 +736,8 @@ class Session:
             # pyatspi finds the buses through the environment of this process.
             for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
                 os.environ[key] = self.desktop.env[key]
-            self.program = Program(self.desktop, self.binary, self.extra_env, self.file_name).start()
+            self.program = Program(self.desktop, self.binary, self.extra_env, self.file_name,
+                                   self.clip_seconds).start()
             self.screen = Screen(self.program.process.pid)
             self.expect_active(self.MAIN, timeout=20)
         except BaseException:

@@ -7,6 +7,7 @@
 //   start-up: <n> libraries, <m> FFmpeg libraries
 //   play: <frames> frames, <stops> stops
 //   after the plays: <m> FFmpeg libraries
+#include "drill/clip/clip_module.h"
 #include "drill/clip_player.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -100,7 +101,11 @@ int main(int argc, char* argv[]) {
   const QSet<QString> libraries = cifrolad::MappedLibraries();
   std::printf("start-up: %lld libraries, %lld FFmpeg libraries\n", static_cast<long long>(libraries.size()),
               static_cast<long long>(cifrolad::FfmpegLibraries(libraries)));
-  const QStringList clips = QCoreApplication::arguments().mid(1);
+  QStringList clips = QCoreApplication::arguments().mid(1);
+  const QString module_folder = QStringLiteral("--module-folder=");
+  if (!clips.isEmpty() && clips.first().startsWith(module_folder)) {
+    cifrolad::ClipModule::UseFolder(clips.takeFirst().mid(module_folder.size()));
+  }
   for (const QString& clip : clips) {
     cifrolad::Play(clip);
   }
