@@ -776,8 +776,9 @@ void TestClipPlayer::destroyingAPlayingPlayer() {
 // module. Seen in a process of its own that links what the program links (tests/support/clip_probe.cpp).
 void TestClipPlayer::ffmpegOnlyWithTheFirstClip() {
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
-  const ProbeRun run = RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
-                                {QStringLiteral("--module-folder=") + ClipModule::Folder(), ClipPlayer::FindClip()});
+  const ProbeRun run =
+      RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
+               {QStringLiteral("--module-folder=") + ClipModule::Folder(), ClipPlayer::FindClip()});
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 3);
   // The libraries were read: Qt's at least.
@@ -809,7 +810,7 @@ void TestClipPlayer::moduleWhereInstalled() {
   const QString probe = QDir::current().absoluteFilePath("bin/probe");
   QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_PROBE), probe));
   const QString installed = QDir::current().absoluteFilePath(QStringLiteral("lib/cifrolad/") +
-                                                          QString::fromLatin1(ClipModule::kFileName));
+                                                             QString::fromLatin1(ClipModule::kFileName));
   if (module == QLatin1String("module")) {
     QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), installed));
   } else if (module == QLatin1String("text")) {

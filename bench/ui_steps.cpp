@@ -1,0 +1,82 @@
+#include "bench/ui_steps.h"
+
+#include "drill/clip/clip_module.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace cifrolad::bench {
+void When(std::function<bool()> ready, std::function<void()> step) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, qApp, [poll, ready = std::move(ready), step = std::move(step)] {
+    if (!ready()) {
+      return;
+    }
+    poll->stop();
+    poll->deleteLater();
+    QTimer::singleShot(0, qApp, step);
+  });
+  poll->start();
+}
+
+QWidget* FindWindow(const QString& name) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == name) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+void WhenShown(const QString& name, std::function<void(QWidget&)> step) {
+  When(
+      [name] {
+        QWidget* window = FindWindow(name);
+        return window != nullptr && window->isVisible() &&
+               (QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == window);
+      },
+      [name, step = std::move(step)] { step(*FindWindow(name)); });
+}
+
+void WhenNoModal(std::function<void()> step) {
+  When([] { return QApplication::activeModalWidget() == nullptr; }, std::move(step));
+}
+
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+void UseBuiltClipModule() {
+  ClipModule::UseFolder(QStringLiteral(CIFROLAD_CLIP_MODULE_FOLDER));
+}
+
+long ResidentKib() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double Largest(const std::vector<double>& values) {
+  return *std::max_element(values.begin(), values.end());
+}
+
+}  // namespace cifrolad::bench
