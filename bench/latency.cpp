@@ -6,7 +6,9 @@
 //   sheet "Еще раз"       a click on "Еще раз", to the new numbers painted
 //   drill Enter → example Enter on a right answer, to the next example painted
 //   drill clock tick      one tick of the drill's clock, to its label painted
-//   bare Enter → label    the yardstick: Enter in a bare window's box sets a label's text
+//   bare Enter → label    yardstick: Enter in a bare window's box sets a label's text
+//   bare window shown     yardstick: a bare window of a sheet's size and number of widgets (sixty
+//                         labels, four boxes, two buttons) shown, to its first paint
 //
 // Each is repeated (200 times by default; the first argument says otherwise); prints the median and the
 // largest, in milliseconds, and each median as a ratio to the yardstick's.
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -71,7 +74,7 @@ class Latency {
     }
     if (repeat == repeats_) {
       bare_.reset();
-      WhenNoModal([this] { Sheet(0); });
+      BareShown(0);
       return;
     }
     QTimer::singleShot(0, bare_.get(), [this, repeat] {
@@ -81,6 +84,33 @@ class Latency {
       });
       QTest::keyClick(bare_box_, Qt::Key_Return);
     });
+  }
+
+  void BareShown(int repeat) {
+    if (repeat == 0) {
+      bare_ = std::make_unique<QWidget>();
+      bare_->resize(700, 500);
+      for (int label = 0; label < 60; ++label) {
+        (new QLabel(QStringLiteral("Сколько слоников %1").arg(label), bare_.get()))
+            ->move(10 + label % 4 * 170, 10 + label / 4 * 26);
+      }
+      for (int box = 0; box < 4; ++box) {
+        (new QLineEdit(bare_.get()))->setGeometry(20 + box * 170, 420, 120, 24);
+      }
+      (new QPushButton(QStringLiteral("Еще раз"), bare_.get()))->move(20, 455);
+      (new QPushButton(QStringLiteral("Выход"), bare_.get()))->move(200, 455);
+    }
+    if (repeat == repeats_) {
+      bare_.reset();
+      WhenNoModal([this] { Sheet(0); });
+      return;
+    }
+    new PaintWatch(*bare_, [this, repeat](double ms) {
+      Record("bare window shown", ms);
+      bare_->hide();
+      QTimer::singleShot(0, bare_.get(), [this, repeat] { BareShown(repeat + 1); });
+    });
+    bare_->show();
   }
 
   // The sheet from the menu, an answer, "Еще раз", and "Выход" back to the main window.
@@ -100,7 +130,14 @@ class Latency {
           QTimer::singleShot(0, sheet, [this, sheet, repeat] {
             new PaintWatch(*sheet, [this, sheet, repeat](double again_ms) {
               Record("sheet \"Еще раз\" → numbers", again_ms);
-              WhenNoModal([this, repeat] { Sheet(repeat + 1); });
+              // The next opening waits until the server has taken the sheet off the screen, as any
+              // pupil's would.
+              When(
+                  [sheet] {
+                    return QApplication::activeModalWidget() == nullptr &&
+                           !sheet->windowHandle()->isExposed();
+                  },
+                  [this, repeat] { Sheet(repeat + 1); });
               QTest::mouseClick(Control<QPushButton>(*sheet, "BitBtn2"), Qt::LeftButton);
             });
             QTest::mouseClick(Control<QPushButton>(*sheet, "BitBtn1"), Qt::LeftButton);
@@ -155,9 +192,10 @@ class Latency {
   }
 
   void Report() const {
-    const double bare = Median(times_.at("bare Enter → label"));
+    const double bare_input = Median(times_.at("bare Enter → label"));
+    const double bare_shown = Median(times_.at("bare window shown"));
     std::printf("%d repeats of each, ms from the input to the end of its paint\n", repeats_);
-    std::printf("%-36s %8s %8s %8s\n", "", "median", "largest", "ratio");
+    std::printf("%-36s %8s %8s %8s\n", "", "median", "largest", "ratio to its yardstick");
     bool met = true;
     for (const std::string& what : order_) {
       const std::vector<double>& times = times_.at(what);
@@ -165,7 +203,10 @@ class Latency {
       const double largest = Largest(times);
       // The arrows and quotes take more bytes than columns; pad by characters.
       const int pad = 36 - static_cast<int>(QString::fromStdString(what).size());
-      std::printf("%s%*s %8.3f %8.3f %8.2f\n", what.c_str(), pad, "", median, largest, median / bare);
+      // Showing a window is held against showing the bare window; everything else against the bare box.
+      const bool shows = what == "menu → sheet" || what == "bare window shown";
+      std::printf("%s%*s %8.3f %8.3f %8.2f\n", what.c_str(), pad, "", median, largest,
+                  median / (shows ? bare_shown : bare_input));
       met = met && median <= kMedianGoal && largest <= kLargestGoal;
     }
     std::printf("aims (median <= %.0f ms, largest <= %.0f ms): %s\n", kMedianGoal, kLargestGoal,

@@ -18,17 +18,27 @@
 namespace cifrolad {
 namespace {
 
+// The window now on top of the stack, or the main window at its foot, asks for the focus.
+void ActivateTopWindow() {
+  QWidget* top = QApplication::activeModalWidget();
+  if (top == nullptr) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
+      return qobject_cast<Window*>(window) != nullptr && window->isVisible();
+    });
+    top = shown != windows.end() ? *shown : nullptr;
+  }
+  if (top != nullptr && top->isVisible() && !top->isActiveWindow()) {
+    top->raise();
+    top->activateWindow();
+  }
+}
+
 // When a window of the stack closes, a window manager hands the focus to whichever window it likes,
 // often a blocked one below, and the pupil's keys would go nowhere. Once the closing window is gone,
-// the window now on top of the stack asks for the focus again.
+// the top window asks for the focus again.
 void ActivateTopWindowLater() {
-  QTimer::singleShot(0, qApp, [] {
-    QWidget* top = QApplication::activeModalWidget();
-    if (top != nullptr && top->isVisible() && !top->isActiveWindow()) {
-      top->raise();
-      top->activateWindow();
-    }
-  });
+  QTimer::singleShot(0, qApp, [] { ActivateTopWindow(); });
 }
 
 // Tells its window when the platform has exposed it, by then framed by the window manager.
@@ -184,11 +194,19 @@ void Window::closeEvent(QCloseEvent* event) {
     modal_result_ = kCancel;
   }
   FormClose();
-  event->accept();
   ActivateTopWindowLater();
-  if (loop_ != nullptr) {
-    loop_->exit(modal_result_);
+  if (loop_ == nullptr) {
+    event->accept();
+    return;
   }
+  // A window opened modally comes again, so it is only hidden: an accepted close would destroy its
+  // native window, and each opening would build it anew with its frame, properties and icon.
+  event->ignore();
+  hide();
+  // Asked at once as well: a platform without a window manager leaves the focus with the hidden window,
+  // and a window reopened before the request above would not become active again.
+  ActivateTopWindow();
+  loop_->exit(modal_result_);
 }
 
 }  // namespace cifrolad
