@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +22,18 @@
 
 namespace cifrolad {
 namespace {
+
+// A button picture, read once for all the buttons that show it: copies of an icon share its drawing,
+// which renders the SVG once per size it is asked for.
+const QIcon& Picture(const char* path) {
+  static QHash<QString, QIcon> pictures;
+  const QString key = QString::fromUtf8(path);
+  auto found = pictures.find(key);
+  if (found == pictures.end()) {
+    found = pictures.insert(key, QIcon(key));
+  }
+  return *found;
+}
 
 // The table's own geometry, kept on each control so later layout passes can start again from it.
 constexpr char kTableRect[] = "tableRect";
@@ -69,7 +82,7 @@ QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent
     case ControlKind::Button: {
       auto* button = new QPushButton(text, parent);
       if (control.picture != nullptr) {
-        button->setIcon(QIcon(QString::fromUtf8(control.picture)));
+        button->setIcon(Picture(control.picture));
         button->setIconSize(QSize(16, 16));
       }
       // Enter on a focused button clicks it, as Space does.

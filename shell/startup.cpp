@@ -7,13 +7,29 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSize>
+#include <QString>
 
 namespace cifrolad {
+namespace {
+
+// The icon of every window, at the sizes title bars and task switchers ask for. Drawn beforehand: the
+// platform hands a window's icon to the window manager at each size the icon has, and an SVG icon would
+// be rendered at every size each time a window is created.
+QIcon WindowIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/icons/%1x%1/cifrolad.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
 
 std::unique_ptr<Program> StartUp() {
   RegisterFontSubstitutions();
   InstallAccessibility();
-  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/cifrolad.svg")));
+  QGuiApplication::setWindowIcon(WindowIcon());
   Reseed();
   auto program = std::make_unique<Program>();
   MainWindow& main_window = program->Main();
