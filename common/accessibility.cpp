@@ -78,6 +78,14 @@ void MarkAnnounced(QLabel* label) {
   }
 }
 
+void Announce(QLabel* label) {
+  if (QAccessible::isActive() && label->isVisible()) {
+    // Screen readers speak a notification when it appears; this tells them it has, with its new text.
+    QAccessibleEvent shown(label, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+}
+
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   widget->setProperty(kRole, static_cast<int>(role));
 }

@@ -18,6 +18,9 @@ void InstallAccessibility();
 // A label whose appearance is news to the pupil, e.g. "Ответ верный": spoken when it is shown.
 void MarkAnnounced(QLabel* label);
 
+// Speaks an announcing label's new text now, as when it was shown: a changed text alone is not spoken.
+void Announce(QLabel* label);
+
 // Describes `widget` with `role`; call before it is shown.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 

@@ -235,6 +235,9 @@ void ClipPlayer::paintEvent(QPaintEvent* event) {
   // Where the frame does not reach (a clip smaller than the player's minimum size), the window's colour.
   painter.fillRect(event->rect(), palette().window());
   if (!frame_.isNull()) {
+    // Frames come at the player's size in logical pixels; on a scaled screen they are stretched to the
+    // device's pixels, smoothly rather than as blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPoint(0, 0), frame_);
   }
 }

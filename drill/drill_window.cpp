@@ -1,5 +1,6 @@
 #include "drill/drill_window.h"
 
+#include "common/accessibility.h"
 #include "common/empty_box.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
@@ -47,7 +48,9 @@ const ControlData kControls[] = {
      .font_px = 24,
      .colour = colour::kNavy,
      .style = kBold | kItalic,
-     .align = Qt::AlignRight | Qt::AlignTop},
+     .align = Qt::AlignRight | Qt::AlignTop,
+     // Each new example is spoken (Announce), not only the first.
+     .announced = true},
     {.kind = ControlKind::Edit, .name = "Edit1", .rect = {288, 80, 121, 37}, .font_px = 24},
     // No modal result: the result window has to open before this window closes.
     {.kind = ControlKind::Button,
@@ -99,8 +102,7 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
 
 void DrillWindow::FormActivate() {
   time_up_waiting_ = false;
-  label1_->setText(ExampleText(state_, DecimalSeparator()));
-  FitLabel(label1_);
+  ShowExample(ExampleText(state_, DecimalSeparator()));
   EmptyBox(edit1_);
   StartDrill(state_);
   timer1_->start();
@@ -162,13 +164,20 @@ void DrillWindow::AnswerEntered() {
     }
     case AnswerOutcome::Correct:
       EmptyBox(edit1_);
-      label1_->setText(ExampleText(state_, separator));
-      FitLabel(label1_);
+      ShowExample(ExampleText(state_, separator));
+      Announce(label1_);
       return;
     case AnswerOutcome::Wrong:
       PlayClipAfterWrongAnswer();
       return;
   }
+}
+
+void DrillWindow::ShowExample(const QString& example) {
+  label1_->setText(example);
+  FitLabel(label1_);
+  // A screen reader in the answer box names the box by the example it answers.
+  edit1_->setAccessibleName(example);
 }
 
 void DrillWindow::PlayClipAfterWrongAnswer() {

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QMouseEvent;
 class QObject;
+class QString;
 class QTimer;
 
 namespace cifrolad {
@@ -47,6 +48,8 @@ class DrillWindow : public Window {
   // Returns whether the key was used up.
   bool Edit1KeyPress(const QKeyEvent& event);
   void AnswerEntered();
+  // The example in Label1, also the answer box's accessible name.
+  void ShowExample(const QString& example);
   // A wrong answer empties the answer box and plays the clip over it, when there is one.
   void PlayClipAfterWrongAnswer();
   // A key other than Enter typed into the answer box while the clip covers it. Returns whether the key

@@ -1,6 +1,8 @@
 // What assistive tools see and do: every control a pupil can reach has a name, and choosing through an
 // accessibility action counts as much as a click or a key.
+#include "common/number_text.h"
 #include "common/radio_group.h"
+#include "common/ui_defaults.h"
 #include "sheets/problem_sheet.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -38,6 +40,7 @@ class TestAccessibility : public QObject {
   void sheetDescriptions_data();
   void sheetDescriptions();
   void descriptionFollowsEveryDraw();
+  void drillAnswerBoxNamedByItsExample();
 
  private:
   std::unique_ptr<test::MessageAnswerer> messages_;
@@ -113,7 +116,8 @@ void TestAccessibility::windowsPanelsAndVerdicts() {
 }
 
 // Every control the keyboard reaches has a name a screen reader can say: its caption, its label, or
-// the choice it belongs to. (The drill's answer box is named by its example once a drill runs.)
+// the choice it belongs to. (The drill's answer box is named by its example once a drill runs:
+// drillAnswerBoxNamedByItsExample.)
 void TestAccessibility::focusableControlsHaveNames() {
   QStringList unnamed;
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -193,6 +197,47 @@ void TestAccessibility::descriptionFollowsEveryDraw() {
                                          Qt::LeftButton);
                      }
                    });
+}
+
+// In the drill the answer box is named by the example it answers, from the first example on and anew
+// after every right answer; the example itself is a notification, spoken when it appears and again
+// with each new example.
+void TestAccessibility::drillAnswerBoxNamedByItsExample() {
+  QStringList names;
+  const auto drill_steps = [&](QWidget& form4) {
+    auto* example = form4.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* box = form4.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(example)->role(), QAccessible::Notification);
+    for (int answer = 0; answer < 5; ++answer) {
+      QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
+      QCOMPARE(access->text(QAccessible::Name), example->text());
+      names << access->text(QAccessible::Name);
+      const QString right = RealToText(program_->State().ExpectedResult, DecimalSeparator());
+      for (const QChar c : right) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  };
+  const auto name_steps = [&](QWidget& form2) {
+    auto* name = form2.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QTest::keyClicks(name, QStringLiteral("Sonya"));
+    const test::ModalStep drill(QStringLiteral("Form4"), drill_steps);
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(drill.Ran());
+  };
+  test::RunInModal(program_->Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Form1"),
+                   [&](QWidget& form1) {
+                     const test::ModalStep name(QStringLiteral("Form2"), name_steps);
+                     QTest::mouseClick(form1.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                                       Qt::LeftButton);
+                     QVERIFY(name.Ran());
+                   });
+  QCOMPARE(names.size(), 5);
+  static const QRegularExpression example(QStringLiteral("^\\d+\\+\\d+=$"));
+  for (const QString& name : names) {
+    QVERIFY2(example.match(name).hasMatch(), qPrintable(name));
+  }
 }
 
 }  // namespace cifrolad
