@@ -768,6 +768,186 @@ def sheet_message_box_enter_and_esc(s):
 
 
 # ---------------------------------------------------------------------------------------------------
+# A screen reader
+
+
+@case("orca_menu_sheet_and_drill", screen_reader=True)
+def orca_menu_sheet_and_drill(s):
+    """Orca, with the keys a blind pupil presses: F10 and the arrows speak the menu; a sheet speaks its
+    caption and, in each answer box, its problem with the numbers on show, then each verdict; the drill
+    speaks its example, and the next one after a right answer."""
+    reader = s.reader
+    s.key("F10")
+    expect_highlight(s, MENU_BAR[0])
+    reader.expect_said(repr(MENU_BAR[0]), lambda said: said.startswith(MENU_BAR[0]))
+    s.key("Right")
+    expect_highlight(s, MENU_BAR[1])
+    reader.expect_said(repr(MENU_BAR[1]), lambda said: said.startswith(MENU_BAR[1]))
+    s.key("Escape")
+    s.wait("the menu to close", lambda: highlighted_menu_item(s) is None)
+
+    choose_from_menu(s, ["Задачи", "1 класс", "Сложение"], open_by_f10)
+    s.expect_active(SHEET)
+    window, _ = s.expect_focus(SHEET, "the first answer box", focus_in_panel(0, ""))
+    reader.expect_said(f"the caption {SHEET!r}", lambda said: SHEET in said, keep=True)
+    state = sheet_state(window)
+    for index, (a, b, _, _) in enumerate(state[:2]):
+        # A right answer moves the focus on to the next box.
+        s.expect_focus(SHEET, f"answer box {index + 1}", focus_in_panel(index, ""))
+        problem = (f"жили {a} мартышек. К ним взобралось еще {b}." if index == 0
+                   else f"У Кати было {a} слоников, а у Леры {b}.")
+        reader.expect_said(f"problem {index + 1} with its numbers: {problem!r}", lambda said: problem in said)
+        type_into_focused_box(s, SHEET, str(a + b + 1))
+        s.key("Return")
+        expect_verdict(s, index, "wrong")
+        reader.expect_said("'Ответ неверный'", lambda said: "Ответ неверный" in said)
+        replace_focused_box_text(s, SHEET, str(a + b))
+        s.key("Return")
+        expect_verdict(s, index, "right")
+        reader.expect_said("'Ответ верный'", lambda said: "Ответ верный" in said)
+    s.key("alt+F4")
+    s.expect_active(MAIN)
+
+    choose_from_menu(s, ["Примеры"], open_by_f10)
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
+    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
+    s.key("Return")
+    s.expect_active(NAME)
+    start_drill(s, "Оля")
+    example = s.expect(DRILL, "an example", example_of)
+    reader.expect_said(f"the example {example.group(0)!r}", lambda said: example.group(0) in said)
+    right = written(answer_of(example))
+    answer(s, right, right)
+    following = s.expect(DRILL, "the next example", example_of)
+    reader.expect_said(f"the next example {following.group(0)!r}", lambda said: following.group(0) in said)
+
+
+# ---------------------------------------------------------------------------------------------------
+# Through AT-SPI alone, as an assistive tool works the program
+
+SHEETS = [
+    (["Задачи", "1 класс", "Сложение"], "1 класс. Задачи на сложение."),
+    (["Задачи", "1 класс", "Вычитание"], "1 класс. Задачи на вычитание"),
+    (["Задачи", "2 класс", "Нахождение периметра"], "2 класс. Задачи на нахождение периметра"),
+    (["Задачи", "2 класс", "Составные задачи"], "2 класс. Составные задачи разных типов"),
+    (["Задачи", "3 класс", "Составные задачи"], "3 класс. Составные задачи"),
+    (["Задачи", "3 класс", "Задачи на движение"], "3 класс. задачи на движение в 1 действие"),
+    (["Задачи", "4 класс", "задачи на площадь"], "4 класс. Задачи на вычисление площади"),
+    (["Задачи", "4 класс", "задачи на приведение к 1"], "4 класс. Задачи на приведение к единице"),
+    (["Задачи", "4 класс", "задачи в два действия"], "4 класс. Задачи в два действия"),
+]
+CONTROL_ROLES = ("push button", "text", "radio button", "check box")
+
+
+def unnamed_controls(s, title):
+    """The focusable controls of the window `title` that have no accessible name, as readable lines."""
+    window = s.screen.window(title)
+    return [f"{title!r}: {node.role} at {node.extents}" for node in window.walk()
+            if node.role in CONTROL_ROLES and "focusable" in node.states and not node.name.strip()]
+
+
+@case("atspi_every_control_named")
+def atspi_every_control_named(s):
+    """Every window reachable from the menu, walked through AT-SPI: no button, text box, radio item or
+    check box without a name (the settings with both of their boxes shown, the drill running)."""
+    unnamed = []
+    for path, caption in SHEETS:
+        choose_from_menu(s, path)
+        s.expect_active(caption)
+        unnamed += unnamed_controls(s, caption)
+        s.key("alt+F4")
+        s.expect_active(MAIN)
+    for item in (ABOUT, AUTHOR):
+        choose_from_menu(s, ["Информация", item])
+        s.expect_active(item)
+        unnamed += unnamed_controls(s, item)
+        s.key("Escape")
+        s.expect_active(MAIN)
+    choose_from_menu(s, ["Примеры"])
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    tab_to(s, SETTINGS, "the chosen number kind 'Целые'", is_radio("Целые"))
+    tab_to(s, SETTINGS, "the chosen operation 'Сложение'", is_radio("Сложение"))
+    tab_to(s, SETTINGS, "the chosen operand choice 'Любыми числами'", is_radio("Любыми числами"))
+    s.key("Down")
+    s.expect_focus(SETTINGS, "the fixed-number box", is_fixed_number_box())
+    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"))
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"))
+    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT))
+    s.key("space")
+    s.expect(SETTINGS, "the time box shown", lambda w: box_beside(w, "check box", TIME_LIMIT) is not None)
+    unnamed += unnamed_controls(s, SETTINGS)
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
+    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
+    s.key("Return")
+    s.expect_active(NAME)
+    unnamed += unnamed_controls(s, NAME)
+    start_drill(s, "Оля")
+    unnamed += unnamed_controls(s, DRILL)
+    tab_to(s, DRILL, "'Закончить'", is_button("Закончить"))
+    s.key("Return")
+    s.expect_active(RESULT)
+    unnamed += unnamed_controls(s, RESULT)
+    unnamed += unnamed_controls(s, MAIN)
+    check(not unnamed, "unnamed controls: " + "; ".join(unnamed))
+
+
+def numbers_in(text):
+    return [int(number) for number in re.findall(r"\d+", text)]
+
+
+@case("atspi_sheets_solved_from_descriptions")
+def atspi_sheets_solved_from_descriptions(s):
+    """The two grade 1 sheets solved by an assistive tool: each answer box's description is its whole
+    problem with the numbers on show; the answer is computed from those numbers alone, and each right
+    answer brings the verdict "Ответ верный" as a notification."""
+    for (path, caption), solve in zip(SHEETS[:2], (lambda a, b: a + b, lambda a, b: a - b)):
+        choose_from_menu(s, path)
+        s.expect_active(caption)
+        for index in range(4):
+            _, box = s.expect_focus(caption, f"answer box {index + 1}", focus_in_panel(index, ""))
+            numbers = numbers_in(box.description)
+            check(len(numbers) == 2, f"problem {index + 1} of {caption!r} is described as "
+                  f"{box.description!r}: not two numbers")
+            type_into_focused_box(s, caption, str(solve(*numbers)))
+            s.key("Return")
+
+            def heard(window, index=index):
+                panel = sheet_panels(window)[index]
+                verdict = panel.find_text("Ответ верный", showing=True)
+                return verdict is not None and verdict.role == "notification"
+            s.expect(caption, f"the notification 'Ответ верный' for problem {index + 1}", heard)
+        s.key("alt+F4")
+        s.expect_active(MAIN)
+
+
+@case("atspi_drill_from_the_answer_box")
+def atspi_drill_from_the_answer_box(s):
+    """A drill run by an assistive tool: each example is read from the answer box's name, which follows
+    every new example, and answered; the result window then gives the mark 5."""
+    choose_from_menu(s, ["Примеры"])
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
+    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
+    s.key("Return")
+    s.expect_active(NAME)
+    start_drill(s, "Оля")
+    for _ in range(4):
+        _, box = s.expect_focus(DRILL, "the empty answer box", is_box(""))
+        example = EXAMPLE.match(box.name)
+        check(example is not None, f"the answer box is named {box.name!r}, not by an example")
+        shown = example_of(s.screen.window(DRILL))
+        check(shown.group(0) == box.name, f"the box is named {box.name!r} but shows {shown.group(0)!r}")
+        value = written(answer_of(example))
+        type_into_focused_box(s, DRILL, value)
+        s.key("Return")
+        s.expect_focus(DRILL, "the answer box, emptied", is_box(""))
+    finish_and_check_result(s, "Оля", 4, 0, "5", 3600)
+
+
+# ---------------------------------------------------------------------------------------------------
 # Windows and the window manager
 
 

@@ -526,6 +526,10 @@ class Node:
         return "showing" in self.states
 
     @property
+    def description(self):
+        return self.acc.description or ""
+
+    @property
     def focused(self):
         return "focused" in self.states
 
@@ -706,6 +710,61 @@ def nearest_right_of(anchor, candidates):
     return min(right, key=lambda node: node.extents[0]) if right else None
 
 
+class ScreenReader:
+    """Orca on the case's desktop, with settings of its own and speech sent through speech-dispatcher and
+    espeak-ng to ALSA's null device. What it says is read from its debug log ("SPEECH OUTPUT" lines),
+    which holds every utterance whether or not a sound card plays it."""
+
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.log = os.path.join(desktop.workdir, "orca-debug.log")
+        self.heard = 0
+
+    def start(self):
+        env = dict(self.desktop.env)
+        # Orca and speech-dispatcher need a locale the C library has; C.UTF-8 always is.
+        env["LANG"] = "C.UTF-8"
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        speechd = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(speechd, exist_ok=True)
+        with open(os.path.join(speechd, "speechd.conf"), "w", encoding="utf-8") as conf:
+            conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
+                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\nDefaultModule espeak-ng\n')
+        prefs = os.path.join(self.desktop.workdir, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        launcher = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launcher.py")
+        self.desktop._spawn("orca", ["/usr/bin/python3", launcher, "--replace", "--user-prefs", prefs,
+                                     "--debug-file", self.log], env)
+        # Orca greets the desktop and then names the active window, the program's.
+        wait_for("Orca to start and name the program's window",
+                 lambda: any("Цифролад" in said for said in self.utterances()), timeout=30)
+        self.heard = len(self.utterances())
+        return self
+
+    def utterances(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                return [match.group(1) for match in map(self.UTTERANCE.search, log) if match]
+        except FileNotFoundError:
+            return []
+
+    def expect_said(self, what, matches, timeout=DEFAULT_TIMEOUT, keep=False):
+        """Waits until Orca says something, after what it said before, for which matches(text) holds;
+        returns that utterance. Later calls look only after it, or from it on with keep (one utterance
+        may say two things: a window's caption and its focused box)."""
+        def probe():
+            said = self.utterances()
+            for index in range(self.heard, len(said)):
+                if matches(said[index]):
+                    self.heard = index if keep else index + 1
+                    return said[index]
+            return None
+        return wait_for(f"Orca to say {what}", probe, timeout,
+                        describe=lambda: f"Orca said {self.utterances()[self.heard:]}")
+
+
 class Session:
     """A case's desktop and program. Use as a context manager; on failure it keeps a screenshot, the
     accessibility tree, the window list and the program's output in the artifacts folder.
@@ -716,9 +775,12 @@ class Session:
     MAIN = "Цифролад"
 
     def __init__(self, name, binary, artifacts, screen_size=(1280, 1024), env=None, file_name=None,
-                 clip_seconds=None):
+                 clip_seconds=None, screen_reader=False):
         self.name = name
         self.clip_seconds = clip_seconds
+        # Orca, listening to the program as a blind pupil's screen reader does (ScreenReader).
+        self.screen_reader = screen_reader
+        self.reader = None
         self.binary = binary
         self.file_name = file_name
         self.artifacts = artifacts
@@ -740,6 +802,8 @@ class Session:
                                    self.clip_seconds).start()
             self.screen = Screen(self.program.process.pid)
             self.expect_active(self.MAIN, timeout=20)
+            if self.screen_reader:
+                self.reader = ScreenReader(self.desktop).start()
         except BaseException:
             self.__exit__(*__import__("sys").exc_info())
             raise
