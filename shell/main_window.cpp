@@ -3,12 +3,14 @@
 #include "common/window_builder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <utility>
 
@@ -66,6 +68,19 @@ MainWindow::MainWindow() {
 
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(f10, &QShortcut::activated, this, &MainWindow::EnterMenuBar);
+  qApp->installEventFilter(this);
+}
+
+// While a screen reader listens to the keyboard, Qt's accessibility bridge holds each key until the
+// reader has seen it and then hands it to the window once more, as an event of its own. The menu bar
+// has already answered the lone Alt the keyboard sent; the same Alt handed back would make it leave the
+// menu again, so that copy goes no further.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && !event->spontaneous() &&
+      watched == windowHandle() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+    return true;
+  }
+  return Window::eventFilter(watched, event);
 }
 
 // F10 does what a lone Alt does: the first command of the bar is highlighted, the arrows walk the bar

@@ -3,6 +3,9 @@
 
 #include "common/window.h"
 
+class QEvent;
+class QObject;
+
 namespace cifrolad {
 
 class MainWindow : public Window {
@@ -16,6 +19,7 @@ class MainWindow : public Window {
 
  protected:
   void FormClose() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void EnterMenuBar();

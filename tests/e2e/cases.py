@@ -773,11 +773,11 @@ def sheet_message_box_enter_and_esc(s):
 
 @case("orca_menu_sheet_and_drill", screen_reader=True)
 def orca_menu_sheet_and_drill(s):
-    """Orca, with the keys a blind pupil presses: F10 and the arrows speak the menu; a sheet speaks its
-    caption and, in each answer box, its problem with the numbers on show, then each verdict; the drill
-    speaks its example, and the next one after a right answer."""
+    """Orca, with the keys a blind pupil presses: a lone Alt and the arrows speak the menu, and so does
+    F10; a sheet speaks its caption and, in each answer box, its problem with the numbers on show, then
+    each verdict; the drill speaks its example, and the next one after a right answer."""
     reader = s.reader
-    s.key("F10")
+    s.lone_alt()
     expect_highlight(s, MENU_BAR[0])
     reader.expect_said(repr(MENU_BAR[0]), lambda said: said.startswith(MENU_BAR[0]))
     s.key("Right")

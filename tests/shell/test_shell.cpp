@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <memory>
@@ -66,6 +68,7 @@ class TestShell : public QObject {
   void windowDestroyedWhileOpen();
   void messageBoxCaption();
   void f10EntersMenuBar();
+  void altHandedBackByScreenReaderKeepsMenu();
   void escapeClosesInformationWindows_data();
   void escapeClosesInformationWindows();
   void aboutWindow();
@@ -203,6 +206,25 @@ void TestShell::menuCommands() {
   QVERIFY(!menu_opened);
   QVERIFY(!target->isVisible());
   QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// A screen reader that listens to keys gets each one before the program, which Qt's accessibility
+// bridge then hands the key again, as a new event to the window. The Alt that opened the menu bar,
+// handed back so, leaves the menu open.
+void TestShell::altHandedBackByScreenReaderKeepsMenu() {
+  QVERIFY(QTest::qWaitForWindowActive(main_));
+  auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  QTest::keyClick(main_, Qt::Key_F10);
+  QCOMPARE(bar->activeAction()->text(), QStringLiteral("Примеры"));
+  for (const auto& [type, modifiers] :
+       {std::pair{QEvent::KeyPress, Qt::AltModifier}, std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+    QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+    QCoreApplication::sendEvent(main_->windowHandle(), &alt);
+  }
+  QVERIFY(bar->activeAction() != nullptr);
+  QCOMPARE(bar->activeAction()->text(), QStringLiteral("Примеры"));
+  QTest::keyClick(bar, Qt::Key_Right);
+  QCOMPARE(bar->activeAction()->text(), QStringLiteral("Задачи"));
 }
 
 // Four windows stacked as the drill stacks them: each hides while the one above it is open; the top
