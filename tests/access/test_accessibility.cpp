@@ -157,6 +157,24 @@ void TestAccessibility::sheetDescriptions_data() {
   QTest::newRow("units after the numbers")
       << "Form11" << 3 << QList<int>{11, 6}
       << "Бегун бежал 11 с. со скоростью 6 м/с. Какое растояние пробежал бегун?";
+  QTest::newRow("grade 1 subtraction")
+      << "Form7" << 2 << QList<int>{17, 3}
+      << "У девочки было 17 хомячков, 3 она подарила подругам. Сколько хомячков осталось у девочки?";
+  QTest::newRow("a square's one side")
+      << "Form8" << 1 << QList<int>{17}
+      << "Во дворе поставили новую квадратную песочницу. Какова длина ее бордюра, если одна сторона "
+         "песочницы 17 м ?";
+  QTest::newRow("three numbers")
+      << "Form10" << 0 << QList<int>{17, 3, 5}
+      << "Настя собрала 17 орехов, а Петя 3. Все орехи разложили в пакеты по 5 орехов в каждый. Сколько "
+         "понадобилось пакетов?";
+  QTest::newRow("two steps")
+      << "Form12" << 2 << QList<int>{17, 3, 5}
+      << "Каждый из 17 воробьев склевал по 3 пшеничных и 5 ячменных зерен. Сколько зерен склевала стая?";
+  QTest::newRow("a letter whose legend comes last, a hyphenated word joined")
+      << "Form13" << 0 << QList<int>{17, 3, 5}
+      << "За 5 порций мороженого нужно заплатить 17 руб. У Васи есть 3 руб. Сколько порций мороженого "
+         "может купить Вася?";
 }
 
 // The problem goes with its answer box: its description is the whole problem as the pupil reads it,
