@@ -318,8 +318,15 @@ class Desktop:
                 process.wait(timeout=1)
         for _, log in self.logs.values():
             log.close()
-        leftovers = [pid for pid in _descendants(os.getpid()) if _alive(pid)]
-        return leftovers
+        # A daemon started on the desktop's behalf (speech-dispatcher, which a screen reader spawns and
+        # which then starts its speech modules) may start another process while being stopped: what is
+        # left is stopped in a further round or two before anything counts as left running.
+        for _ in range(3):
+            leftovers = [pid for pid in _descendants(os.getpid()) if _alive(pid)]
+            if not leftovers:
+                break
+            stop_pids(leftovers)
+        return [pid for pid in _descendants(os.getpid()) if _alive(pid)]
 
     # -- X queries -----------------------------------------------------------------------------
 
@@ -721,6 +728,8 @@ class ScreenReader:
         self.desktop = desktop
         self.log = os.path.join(desktop.workdir, "orca-debug.log")
         self.heard = 0
+        self._last_size = None
+        self._still_since = 0.0
 
     def start(self):
         env = dict(self.desktop.env)
@@ -740,8 +749,17 @@ class ScreenReader:
         # Orca greets the desktop and then names the active window, the program's.
         wait_for("Orca to start and name the program's window",
                  lambda: any("Цифролад" in said for said in self.utterances()), timeout=30)
+        # Orca goes on reading the program's tree for a while; keys pressed meanwhile may find it busy.
+        wait_for("Orca to finish reading the program (its log still for a second)", self._quiet, timeout=30)
         self.heard = len(self.utterances())
         return self
+
+    def _quiet(self):
+        size = os.path.getsize(self.log)
+        if size != self._last_size:
+            self._last_size, self._still_since = size, time.monotonic()
+            return False
+        return time.monotonic() - self._still_since >= 1.0
 
     def utterances(self):
         try:
@@ -840,6 +858,9 @@ class Session:
             with contextlib.suppress(Exception):
                 log.flush()
                 shutil.copy(path, os.path.join(folder, f"{name}.log"))
+        if self.reader is not None:
+            with contextlib.suppress(Exception):
+                shutil.copy(self.reader.log, os.path.join(folder, "orca-debug.log"))
 
     # -- keys ----------------------------------------------------------------------------------
 
