@@ -312,6 +312,17 @@ def set_up_drill(s, opener, level, kind, operation, fixed, limit):
     check(SETTINGS not in s.screen.window_titles(), "the settings window stays shown under the name window")
 
 
+def solve_at_the_defaults(s, opener=open_by_lone_alt):
+    """"Примеры" from the menu, left at its defaults: Shift+Tab to "Решать!", Enter, the name window."""
+    choose_from_menu(s, ["Примеры"], opener)
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
+    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
+    s.key("Return")
+    s.expect_active(NAME)
+
+
 def start_drill(s, name):
     type_into_focused_box(s, NAME, name)
     s.key("Return")
@@ -430,13 +441,7 @@ def drill_clip_leaves_the_focus_in_the_answer_box(s):
     """With a "bart.avi" beside the program, a wrong answer plays it over the answer box, which keeps
     the focus all the while: typed keys are dropped, Enter stops the clip and judges nothing, and the
     same example is then answered right in the emptied box."""
-    choose_from_menu(s, ["Примеры"])
-    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
-    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
-    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
-    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
-    s.key("Return")
-    s.expect_active(NAME)
+    solve_at_the_defaults(s)
     start_drill(s, "Оля")
 
     example = s.expect(DRILL, "an example", example_of)
@@ -808,13 +813,7 @@ def orca_menu_sheet_and_drill(s):
     s.key("alt+F4")
     s.expect_active(MAIN)
 
-    choose_from_menu(s, ["Примеры"], open_by_f10)
-    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
-    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
-    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
-    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
-    s.key("Return")
-    s.expect_active(NAME)
+    solve_at_the_defaults(s, open_by_f10)
     start_drill(s, "Оля")
     example = s.expect(DRILL, "an example", example_of)
     reader.expect_said(f"the example {example.group(0)!r}", lambda said: example.group(0) in said)
@@ -926,13 +925,7 @@ def atspi_sheets_solved_from_descriptions(s):
 def atspi_drill_from_the_answer_box(s):
     """A drill run by an assistive tool: each example is read from the answer box's name, which follows
     every new example, and answered; the result window then gives the mark 5."""
-    choose_from_menu(s, ["Примеры"])
-    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
-    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
-    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
-    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
-    s.key("Return")
-    s.expect_active(NAME)
+    solve_at_the_defaults(s)
     start_drill(s, "Оля")
     for _ in range(4):
         _, box = s.expect_focus(DRILL, "the empty answer box", is_box(""))
@@ -991,12 +984,7 @@ def message_boxes_show_their_whole_caption(s):
     s.key("Return")
     s.expect_active(MAIN)
 
-    choose_from_menu(s, ["Примеры"])
-    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
-    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
-    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
-    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
-    s.key("Return")
+    solve_at_the_defaults(s)
     s.expect_focus(NAME, "the empty name box", is_box(""))
     s.key("Return")
     s.expect_active(caption)
