@@ -173,19 +173,21 @@ void Window::PlaceOnScreen() {
   at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
   move(at);
   placed_frame_ = frame;
-  awaiting_frame_ = true;
+  // A window's frame stays what the window manager first drew; only a first placement, made by the
+  // expected frame, is checked against the real one. (Asking for the frame costs round trips to the X
+  // server at every showing.)
+  awaiting_frame_ = !known_frame_.has_value();
 }
 
-// Once the window manager has framed a window it has just placed, the window is placed again if the
-// real frame is not the one it was placed by.
+// Once the window manager has framed a window it has just placed by the expected frame, the window is
+// placed again if the real frame is not that one.
 void Window::FrameKnown() {
-  known_frame_ = Frame();
   if (!std::exchange(awaiting_frame_, false)) {
     return;
   }
+  known_frame_ = Frame();
   if (*known_frame_ != placed_frame_) {
     PlaceOnScreen();
-    awaiting_frame_ = false;
   }
 }
 
