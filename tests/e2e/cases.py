@@ -1042,7 +1042,8 @@ def off_centre(s, title):
 
 @case("windows_centred_by_their_real_frame")
 def windows_centred_by_their_real_frame(s):
-    """Windows placed in the centre are centred with the frame the window manager really draws;
+    """Windows placed in the centre are centred with the frame the window manager really draws, at
+    their first opening and again at a later one (placed then by the frame learnt the first time);
     "Об авторе" stands with its frame's corner at (457, 373)."""
     problems = [off_centre(s, MAIN)]
     choose_from_menu(s, ["Примеры"])
@@ -1080,6 +1081,11 @@ def windows_centred_by_their_real_frame(s):
     x, y, _, _ = frame_of(s, AUTHOR)
     if abs(x - 457) > 1 or abs(y - 373) > 1:
         problems.append(f"'Об авторе' frame corner at ({x}, {y}), not (457, 373)")
+    s.key("alt+F4")
+    s.expect_active(MAIN)
+    choose_from_menu(s, ["Примеры"])
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    problems.append(off_centre(s, SETTINGS))
     problems = [p for p in problems if p]
     check(not problems, "; ".join(problems))
 
