@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/test_main.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -260,5 +261,5 @@ void TestAccessibility::drillAnswerBoxNamedByItsExample() {
 
 }  // namespace cifrolad
 
-QTEST_MAIN(cifrolad::TestAccessibility)
+CIFROLAD_TEST_MAIN(cifrolad::TestAccessibility)
 #include "test_accessibility.moc"

@@ -50,6 +50,7 @@
 #include "drill/clip_player.h"
 #include "tests/support/clip_maker.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/test_main.h"
 
 namespace cifrolad {
 namespace {
@@ -844,5 +845,5 @@ void TestClipPlayer::moduleWhereInstalled() {
 
 }  // namespace cifrolad
 
-QTEST_MAIN(cifrolad::TestClipPlayer)
+CIFROLAD_TEST_MAIN(cifrolad::TestClipPlayer)
 #include "test_clip_player.moc"

@@ -17,6 +17,7 @@
 #include "tests/support/clip_maker.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1582,10 +1583,15 @@ void TestDrillWindows::hugeFramesFitTheWindow() {
 // The program's texts are written for the Russian locale, whose decimal separator is ",".
 int main(int argc, char** argv) {
   qputenv("LC_ALL", "ru_RU.UTF-8");
-  QApplication app(argc, argv);
-  QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-  cifrolad::TestDrillWindows test;
-  return QTest::qExec(&test, argc, argv);
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    cifrolad::TestDrillWindows test;
+    status = QTest::qExec(&test, argc, argv);
+  }
+  cifrolad::test::AwaitOtherThreadsEnded();
+  return status;
 }
 
 #include "test_drill_windows.moc"

@@ -7,6 +7,7 @@
 #include "sheets/sheet_catalog.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/sheets/sheet_rules.h"
+#include "tests/support/test_main.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -491,5 +492,5 @@ void SheetDrawsTest::workedExamples() {
   }
 }
 
-QTEST_MAIN(SheetDrawsTest)
+CIFROLAD_TEST_MAIN(SheetDrawsTest)
 #include "test_sheet_draws.moc"

@@ -7,6 +7,7 @@
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/sheets/sheet_rules.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/test_main.h"
 
 #include <QColor>
 #include <QLabel>
@@ -379,5 +380,5 @@ void SheetLooksTest::layout() {
   });
 }
 
-QTEST_MAIN(SheetLooksTest)
+CIFROLAD_TEST_MAIN(SheetLooksTest)
 #include "test_sheet_looks.moc"

@@ -5,6 +5,7 @@
 #include "sheets/problem_sheet.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/sheets/sheet_rules.h"
+#include "tests/support/test_main.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -370,5 +371,5 @@ void SheetWindowTest::tabOrder() {
   });
 }
 
-QTEST_MAIN(SheetWindowTest)
+CIFROLAD_TEST_MAIN(SheetWindowTest)
 #include "test_sheet_window.moc"

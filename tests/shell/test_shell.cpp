@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -515,5 +516,5 @@ void TestShell::exitEndsEventLoop() {
 
 }  // namespace cifrolad
 
-QTEST_MAIN(cifrolad::TestShell)
+CIFROLAD_TEST_MAIN(cifrolad::TestShell)
 #include "test_shell.moc"
