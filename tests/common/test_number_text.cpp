@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "common/number_text.h"
+#include "tests/support/test_main.h"
 
 namespace cifrolad {
 namespace {
@@ -572,5 +573,5 @@ void TestNumberText::TimeTextsReadBackForEverySecondOfTheDay() {
 
 }  // namespace cifrolad
 
-QTEST_GUILESS_MAIN(cifrolad::TestNumberText)
+CIFROLAD_TEST_CORE_MAIN(cifrolad::TestNumberText)
 #include "test_number_text.moc"

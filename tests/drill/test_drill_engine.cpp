@@ -3,6 +3,7 @@
 #include "common/random.h"
 #include "drill/drill_logic.h"
 #include "drill/drill_state.h"
+#include "tests/support/test_main.h"
 
 #include <QTest>
 
@@ -395,5 +396,5 @@ void TestDrillEngine::mark() {
 
 }  // namespace cifrolad
 
-QTEST_GUILESS_MAIN(cifrolad::TestDrillEngine)
+CIFROLAD_TEST_CORE_MAIN(cifrolad::TestDrillEngine)
 #include "test_drill_engine.moc"

@@ -9,6 +9,7 @@
 #include "tests/sheets/sheet_rules.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,6 +9,7 @@
 #include "tests/support/layout_check.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>

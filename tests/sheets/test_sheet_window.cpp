@@ -7,6 +7,7 @@
 #include "tests/sheets/sheet_rules.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>

@@ -1,11 +1,11 @@
-// The main function of a test of windows: QTEST_MAIN's, followed by a wait for the threads Qt started
-// to end. Qt's thread pool (which scales pictures for the style) and the test library's watchdog stop
-// their threads when the application or the test run ends, but a stopped thread still releases what Qt
-// keeps for it a moment later, on its way out; a process that exits in that moment looks, to the leak
-// checker of the sanitizer build, as if it had leaked it.
+// The main function of every test: QTEST_MAIN's, followed by a wait for the threads Qt started to end.
+// Qt's thread pool (which scales pictures for the style) and the test library's watchdog stop their
+// threads when the application or the test run ends, but a stopped thread still releases what Qt keeps
+// for it a moment later, on its way out; a process that exits in that moment looks, to the leak checker
+// of the sanitizer build, as if it had leaked it.
 #pragma once
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 
 namespace cifrolad::test {
@@ -15,16 +15,20 @@ void AwaitOtherThreadsEnded();
 
 }  // namespace cifrolad::test
 
-#define CIFROLAD_TEST_MAIN(TestObject)                   \
-  int main(int argc, char** argv) {                      \
-    int status = 0;                                      \
-    {                                                    \
-      QApplication app(argc, argv);                      \
-      QApplication::setAttribute(Qt::AA_Use96Dpi, true); \
-      TestObject test;                                   \
-      QTEST_SET_MAIN_SOURCE_PATH                         \
-      status = QTest::qExec(&test, argc, argv);          \
-    }                                                    \
-    cifrolad::test::AwaitOtherThreadsEnded();            \
-    return status;                                       \
+// `Application` is QApplication for a test of windows, QCoreApplication for a test of the engine.
+#define CIFROLAD_TEST_MAIN_WITH(Application, TestObject)     \
+  int main(int argc, char** argv) {                          \
+    int status = 0;                                          \
+    {                                                        \
+      Application app(argc, argv);                           \
+      QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); \
+      TestObject test;                                       \
+      QTEST_SET_MAIN_SOURCE_PATH                             \
+      status = QTest::qExec(&test, argc, argv);              \
+    }                                                        \
+    cifrolad::test::AwaitOtherThreadsEnded();                \
+    return status;                                           \
   }
+
+#define CIFROLAD_TEST_MAIN(TestObject) CIFROLAD_TEST_MAIN_WITH(QApplication, TestObject)
+#define CIFROLAD_TEST_CORE_MAIN(TestObject) CIFROLAD_TEST_MAIN_WITH(QCoreApplication, TestObject)
