@@ -1583,15 +1583,7 @@ void TestDrillWindows::hugeFramesFitTheWindow() {
 // The program's texts are written for the Russian locale, whose decimal separator is ",".
 int main(int argc, char** argv) {
   qputenv("LC_ALL", "ru_RU.UTF-8");
-  int status = 0;
-  {
-    QApplication app(argc, argv);
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    cifrolad::TestDrillWindows test;
-    status = QTest::qExec(&test, argc, argv);
-  }
-  cifrolad::test::AwaitOtherThreadsEnded();
-  return status;
+  return cifrolad::test::RunTests<QApplication, cifrolad::TestDrillWindows>(argc, argv);
 }
 
 #include "test_drill_windows.moc"

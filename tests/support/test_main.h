@@ -13,21 +13,27 @@ namespace cifrolad::test {
 // Waits until the calling thread is the only one of the process, for at most a few seconds.
 void AwaitOtherThreadsEnded();
 
+// Runs the tests of `TestObject` as QTEST_MAIN does, in an `Application` (QApplication for a test of
+// windows, QCoreApplication for a test of the engine) that is gone before the wait for the threads.
+template <typename Application, typename TestObject>
+int RunTests(int argc, char** argv) {
+  int status = 0;
+  {
+    Application app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestObject test;
+    status = QTest::qExec(&test, argc, argv);
+  }
+  AwaitOtherThreadsEnded();
+  return status;
+}
+
 }  // namespace cifrolad::test
 
-// `Application` is QApplication for a test of windows, QCoreApplication for a test of the engine.
-#define CIFROLAD_TEST_MAIN_WITH(Application, TestObject)     \
-  int main(int argc, char** argv) {                          \
-    int status = 0;                                          \
-    {                                                        \
-      Application app(argc, argv);                           \
-      QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); \
-      TestObject test;                                       \
-      QTEST_SET_MAIN_SOURCE_PATH                             \
-      status = QTest::qExec(&test, argc, argv);              \
-    }                                                        \
-    cifrolad::test::AwaitOtherThreadsEnded();                \
-    return status;                                           \
+#define CIFROLAD_TEST_MAIN_WITH(Application, TestObject)                  \
+  int main(int argc, char** argv) {                                       \
+    QTEST_SET_MAIN_SOURCE_PATH                                            \
+    return cifrolad::test::RunTests<Application, TestObject>(argc, argv); \
   }
 
 #define CIFROLAD_TEST_MAIN(TestObject) CIFROLAD_TEST_MAIN_WITH(QApplication, TestObject)
