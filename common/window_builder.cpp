@@ -3,6 +3,7 @@
 #include "common/accessibility.h"
 #include "common/frame_metrics.h"
 #include "common/radio_group.h"
+#include "common/svg_picture_engine.h"
 #include "common/window.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ const QIcon& Picture(const char* path) {
   const QString key = QString::fromUtf8(path);
   auto found = pictures.find(key);
   if (found == pictures.end()) {
-    found = pictures.insert(key, QIcon(key));
+    found = pictures.insert(key, SvgPictureEngine::Icon(key));
   }
   return *found;
 }

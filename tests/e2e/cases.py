@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import (  # noqa: E402
     CaseFailure,
+    Role,
     Session,
     TitleBar,
     check,
@@ -71,19 +72,19 @@ def message_caption(s):
 
 
 def is_radio(name):
-    return lambda node, window: node.role == "radio button" and node.name == name
+    return lambda node, window: node.role == Role.RADIO_BUTTON and node.name == name
 
 
 def is_button(name):
-    return lambda node, window: node.role == "push button" and node.name == name
+    return lambda node, window: node.role == Role.PUSH_BUTTON and node.name == name
 
 
 def is_check_box(name):
-    return lambda node, window: node.role == "check box" and node.name == name
+    return lambda node, window: node.role == Role.CHECK_BOX and node.name == name
 
 
 def is_box(text=None):
-    return lambda node, window: node.role == "text" and (text is None or node.text == text)
+    return lambda node, window: node.role == Role.TEXT and (text is None or node.text == text)
 
 
 def is_chosen(name):
@@ -93,13 +94,13 @@ def is_chosen(name):
 def is_fixed_number_box(text=None):
     """The fixed-number box: the one beside "Определенным числом"."""
     return lambda node, window: (is_box(text)(node, window)
-                                 and node is box_beside(window, "radio button", "Определенным числом"))
+                                 and node is box_beside(window, Role.RADIO_BUTTON, "Определенным числом"))
 
 
 def group_items(window, group):
     """The radio buttons of the group captioned `group`, in order."""
     for node in window.find_all(name=group):
-        items = node.find_all(role="radio button")
+        items = node.find_all(role=Role.RADIO_BUTTON)
         if items:
             return items
     raise CaseFailure(f"no group {group!r} in {window.name!r}")
@@ -115,7 +116,7 @@ def box_beside(window, anchor_role, anchor_name):
     anchor = window.find(role=anchor_role, name=anchor_name)
     if anchor is None or not anchor.showing:
         return None
-    return nearest_right_of(anchor, window.find_all(role="text", showing=True))
+    return nearest_right_of(anchor, window.find_all(role=Role.TEXT, showing=True))
 
 
 def settings_off_defaults(window):
@@ -124,10 +125,10 @@ def settings_off_defaults(window):
     for group, items in GROUPS.items():
         if chosen(window, group) != items[0]:
             problems.append(f"{group.strip()!r} shows {chosen(window, group)!r}, not {items[0]!r}")
-    box = window.find(role="check box", name=TIME_LIMIT)
+    box = window.find(role=Role.CHECK_BOX, name=TIME_LIMIT)
     if box is None or box.checked:
         problems.append(f"{TIME_LIMIT!r} is ticked")
-    shown = [node.text for node in window.find_all(role="text", showing=True)]
+    shown = [node.text for node in window.find_all(role=Role.TEXT, showing=True)]
     if shown:
         problems.append(f"text boxes are shown: {shown}")
     return problems
@@ -195,16 +196,16 @@ def highlighted_menu_item(s):
     main = s.screen.window(MAIN, prune=False)
     if main is None:
         return None
-    items = [node for node in main.walk() if node.role == "menu item" and node.focused and node.showing]
+    items = [node for node in main.walk() if node.role == Role.MENU_ITEM and node.focused and node.showing]
     return items[-1] if items else None
 
 
 def submenu_items(s, parent_name):
     main = s.screen.window(MAIN, prune=False)
-    for item in main.find_all(role="menu item", name=parent_name, showing=True):
+    for item in main.find_all(role=Role.MENU_ITEM, name=parent_name, showing=True):
         for popup in item.children:
-            if popup.role == "popup menu" and popup.showing:
-                return [child.name for child in popup.children if child.role == "menu item"]
+            if popup.role == Role.POPUP_MENU and popup.showing:
+                return [child.name for child in popup.children if child.role == Role.MENU_ITEM]
     return None
 
 
@@ -295,9 +296,9 @@ def set_up_drill(s, opener, level, kind, operation, fixed, limit):
     tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT))
     s.key("space")
     s.expect(SETTINGS, "the time limit ticked and its box shown",
-             lambda w: w.find(role="check box", name=TIME_LIMIT).checked
-             and box_beside(w, "check box", TIME_LIMIT) is not None)
-    tab_to(s, SETTINGS, "the time box", lambda n, w: n is box_beside(w, "check box", TIME_LIMIT))
+             lambda w: w.find(role=Role.CHECK_BOX, name=TIME_LIMIT).checked
+             and box_beside(w, Role.CHECK_BOX, TIME_LIMIT) is not None)
+    tab_to(s, SETTINGS, "the time box", lambda n, w: n is box_beside(w, Role.CHECK_BOX, TIME_LIMIT))
     type_into_focused_box(s, SETTINGS, limit)
     tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
     tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
@@ -432,7 +433,7 @@ def drill_whole_numbers_opened_by_lone_alt(s):
 
 
 def clip_on_show(window):
-    players = [node for node in window.find_all(role="animation") if node.showing]
+    players = [node for node in window.find_all(role=Role.ANIMATION) if node.showing]
     return players[0] if players else None
 
 
@@ -448,7 +449,7 @@ def drill_clip_leaves_the_focus_in_the_answer_box(s):
     type_into_focused_box(s, DRILL, written(answer_of(example) + 1))
     s.key("Return")
     player = s.expect(DRILL, "the clip playing", clip_on_show)
-    box = s.screen.window(DRILL).find(role="text")
+    box = s.screen.window(DRILL).find(role=Role.TEXT)
     px, py, pw, ph = player.extents
     bx, by, bw, bh = box.extents
     check(px <= bx and py <= by and bx + bw <= px + pw and by + bh <= py + ph,
@@ -483,7 +484,7 @@ def alt_f4_walks_down_the_drill_stack(s):
     s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
     tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
     s.key("space")
-    tab_to(s, SETTINGS, "the time box", lambda n, w: n is box_beside(w, "check box", TIME_LIMIT))
+    tab_to(s, SETTINGS, "the time box", lambda n, w: n is box_beside(w, Role.CHECK_BOX, TIME_LIMIT))
     type_into_focused_box(s, SETTINGS, f"00:00:0{limit}")
     tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
     tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
@@ -579,7 +580,7 @@ def settings_tab_and_arrows_in_radio_groups(s):
     s.expect_focus(SETTINGS, "'Любыми числами', chosen with Up",
                    lambda n, w: is_radio("Любыми числами")(n, w) and n.checked)
     s.expect(SETTINGS, "the fixed-number box hidden again",
-             lambda w: not w.find_all(role="text", showing=True))
+             lambda w: not w.find_all(role=Role.TEXT, showing=True))
 
 
 @case("settings_focus_on_second_opening")
@@ -620,7 +621,7 @@ def settings_fixed_number_box_selects_its_text(s):
     tab_to(s, SETTINGS, "'Определенным числом'", is_radio("Определенным числом"), backwards=True)
     s.key("Up")
     s.expect_focus(SETTINGS, "'Любыми числами', chosen", is_chosen("Любыми числами"))
-    s.expect(SETTINGS, "the fixed-number box hidden", lambda w: not w.find_all(role="text", showing=True))
+    s.expect(SETTINGS, "the fixed-number box hidden", lambda w: not w.find_all(role=Role.TEXT, showing=True))
     s.key("Down")
     s.expect_focus(SETTINGS, "the fixed-number box showing '9' again", is_fixed_number_box("9"))
     type_into_focused_box(s, SETTINGS, "7")
@@ -634,8 +635,8 @@ def sheet_panels(window):
     """The four problem panels, in reading order (top left, top right, bottom left, bottom right)."""
     # A panel is the innermost frame around one problem's answer box, inside what holds all four.
     panels = [node for node in window.walk()
-              if node.showing and node.parent is not None and len(node.find_all(role="text")) == 1
-              and len(node.parent.find_all(role="text")) >= 4]
+              if node.showing and node.parent is not None and len(node.find_all(role=Role.TEXT)) == 1
+              and len(node.parent.find_all(role=Role.TEXT)) >= 4]
     check(len(panels) == 4, f"the sheet shows {len(panels)} panels with an answer box, not 4")
     panels.sort(key=lambda p: p.extents[1])
     by_x = lambda p: p.extents[0]  # noqa: E731
@@ -662,7 +663,7 @@ def sheet_state(window):
         wrong = panel.find_text("Ответ неверный")
         shown = [name for name, node in (("right", right), ("wrong", wrong))
                  if node is not None and node.showing]
-        boxes = panel.find_all(role="text")
+        boxes = panel.find_all(role=Role.TEXT)
         check(len(boxes) == 1, f"a panel holds {len(boxes)} answer boxes")
         verdict = shown[0] if len(shown) == 1 else (shown or None)
         state.append((*problem_numbers(panel), boxes[0].text, verdict))
@@ -672,7 +673,7 @@ def sheet_state(window):
 def focus_in_panel(index, text=None):
     def matches(node, window):
         panels = sheet_panels(window)
-        return node.role == "text" and node in panels[index].walk() and (text is None or node.text == text)
+        return node.role == Role.TEXT and node in panels[index].walk() and (text is None or node.text == text)
     return matches
 
 
@@ -837,13 +838,13 @@ SHEETS = [
     (["Задачи", "4 класс", "задачи на приведение к 1"], "4 класс. Задачи на приведение к единице"),
     (["Задачи", "4 класс", "задачи в два действия"], "4 класс. Задачи в два действия"),
 ]
-CONTROL_ROLES = ("push button", "text", "radio button", "check box")
+CONTROL_ROLES = (Role.PUSH_BUTTON, Role.TEXT, Role.RADIO_BUTTON, Role.CHECK_BOX)
 
 
 def unnamed_controls(s, title):
     """The focusable controls of the window `title` that have no accessible name, as readable lines."""
     window = s.screen.window(title)
-    return [f"{title!r}: {node.role} at {node.extents}" for node in window.walk()
+    return [f"{title!r}: {node.role_name} at {node.extents}" for node in window.walk()
             if node.role in CONTROL_ROLES and "focusable" in node.states and not node.name.strip()]
 
 
@@ -875,7 +876,7 @@ def atspi_every_control_named(s):
     tab_to(s, SETTINGS, "'Выход'", is_button("Выход"))
     tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT))
     s.key("space")
-    s.expect(SETTINGS, "the time box shown", lambda w: box_beside(w, "check box", TIME_LIMIT) is not None)
+    s.expect(SETTINGS, "the time box shown", lambda w: box_beside(w, Role.CHECK_BOX, TIME_LIMIT) is not None)
     unnamed += unnamed_controls(s, SETTINGS)
     tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
     tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
@@ -915,7 +916,7 @@ def atspi_sheets_solved_from_descriptions(s):
             def heard(window, index=index):
                 panel = sheet_panels(window)[index]
                 verdict = panel.find_text("Ответ верный", showing=True)
-                return verdict is not None and verdict.role == "notification"
+                return verdict is not None and verdict.role == Role.NOTIFICATION
             s.expect(caption, f"the notification 'Ответ верный' for problem {index + 1}", heard)
         s.key("alt+F4")
         s.expect_active(MAIN)

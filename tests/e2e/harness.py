@@ -22,6 +22,16 @@ import subprocess
 import tempfile
 import time
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402 - the version must be chosen before the import
+
+# Roles are compared by their constants: their spoken names differ between AT-SPI versions (a push
+# button is "push button" in AT-SPI 2.46 and "button" in 2.56). Loading the type library alone opens no
+# bus; the buses are found when Screen first imports pyatspi.
+Role = Atspi.Role
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_RC = os.path.join(HERE, "openbox-rc.xml")
 
@@ -506,13 +516,14 @@ class Node:
     """One accessible as read at one moment: role, name, states and a box's text; its place on the
     screen is read when first asked for."""
 
-    __slots__ = ("role", "name", "states", "text", "_extents", "children", "parent", "window", "acc",
-                 "_screen")
+    __slots__ = ("role", "role_name", "name", "states", "text", "_extents", "children", "parent", "window",
+                 "acc", "_screen")
 
-    def __init__(self, screen, acc, role, name, states, text):
+    def __init__(self, screen, acc, role, role_name, name, states, text):
         self._screen = screen
         self.acc = acc
-        self.role = role
+        self.role = role  # a Role constant; role_name is how this AT-SPI spells it, for messages
+        self.role_name = role_name
         self.name = name
         self.states = states
         self.text = text
@@ -561,8 +572,8 @@ class Node:
         return found[0] if found else None
 
     # Controls a pupil works; every other leaf with a name is text to read (a label, a status line).
-    CONTROL_ROLES = ("push button", "radio button", "check box", "text", "menu item", "combo box",
-                     "spin button", "entry", "password text")
+    CONTROL_ROLES = (Role.PUSH_BUTTON, Role.RADIO_BUTTON, Role.CHECK_BOX, Role.TEXT, Role.MENU_ITEM,
+                     Role.COMBO_BOX, Role.SPIN_BUTTON, Role.ENTRY, Role.PASSWORD_TEXT)
 
     def find_texts(self, name=None, showing=None):
         """Texts shown to read, whatever role the toolkit gives them: named leaves that are no controls."""
@@ -581,8 +592,8 @@ class Node:
 
     def describe(self):
         states = ",".join(sorted(s for s in self.states if s in ("focused", "checked", "showing")))
-        value = f" text={self.text!r}" if self.role == "text" else ""
-        return f"{self.role} {self.name!r}{value} [{states}]"
+        value = f" text={self.text!r}" if self.role == Role.TEXT else ""
+        return f"{self.role_name} {self.name!r}{value} [{states}]"
 
     def __repr__(self):
         return self.describe()
@@ -594,7 +605,7 @@ class Screen:
     _STATES = ("focused", "showing", "visible", "checked", "active", "focusable", "enabled")
     # Nothing below these is looked at unless asked for: the menus of the main window are many
     # accessibles and each costs D-Bus round trips on every poll.
-    _PRUNED = ("menu bar",)
+    _PRUNED = (Role.MENU_BAR,)
 
     def __init__(self, pid):
         # pyatspi reads the bus addresses from the environment when it is first imported.
@@ -634,9 +645,9 @@ class Screen:
     def _node(self, acc, prune=True, depth=0):
         state_set = acc.getState()
         states = {name for name, ident in self._state_ids.items() if state_set.contains(ident)}
-        role = acc.getRoleName()
-        text = acc.queryText().getText(0, -1) if role == "text" else None
-        node = Node(self, acc, role, acc.name or "", states, text)
+        role = acc.getRole()
+        text = acc.queryText().getText(0, -1) if role == Role.TEXT else None
+        node = Node(self, acc, role, acc.getRoleName(), acc.name or "", states, text)
         if depth < 12 and not (prune and role in self._PRUNED):
             for index in range(acc.childCount):
                 child = acc.getChildAtIndex(index)

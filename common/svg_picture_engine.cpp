@@ -1,0 +1,89 @@
+#include "common/svg_picture_engine.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <QtGlobal>
+
+#include <cmath>
+
+namespace cifrolad {
+
+SvgPictureEngine::SvgPictureEngine(const QString& path) : path_(path) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    contents_ = file.readAll();
+  }
+  drawable_ = !contents_.isEmpty() && QSvgRenderer(contents_).isValid();
+}
+
+QIcon SvgPictureEngine::Icon(const QString& path) {
+  auto* engine = new SvgPictureEngine(path);
+  if (!engine->drawable_) {
+    qWarning("cifrolad: the picture %s cannot be drawn; its buttons show their text alone", qPrintable(path));
+  }
+  return QIcon(engine);
+}
+
+QPixmap SvgPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+  if (!drawable_ || size.isEmpty()) {
+    return {};
+  }
+  const quint64 cache_key = (quint64(size.width()) << 32) | (quint64(size.height()) << 8) | quint64(mode);
+  auto found = rendered_.constFind(cache_key);
+  if (found != rendered_.constEnd()) {
+    return *found;
+  }
+  QPixmap picture;
+  if (mode == QIcon::Normal || mode == QIcon::Active) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer renderer(contents_);
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    picture = QPixmap::fromImage(image);
+  } else {
+    // Disabled and selected pictures are the style's variation of the normal one, as for any other icon.
+    const QPixmap normal = pixmap(size, QIcon::Normal, state);
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    picture = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+  }
+  rendered_.insert(cache_key, picture);
+  return picture;
+}
+
+QPixmap SvgPictureEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) {
+  // `size` is already in device pixels; the caller sets the pixmap's ratio from the one it asked for.
+  QPixmap picture = pixmap(size, mode, state);
+  picture.setDevicePixelRatio(scale);
+  return picture;
+}
+
+void SvgPictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
+  const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+  const QSize device_size(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
+  QPixmap picture = pixmap(device_size, mode, state);
+  picture.setDevicePixelRatio(ratio);
+  painter->drawPixmap(rect, picture);
+}
+
+QIconEngine* SvgPictureEngine::clone() const {
+  return new SvgPictureEngine(*this);
+}
+
+QString SvgPictureEngine::key() const {
+  return QStringLiteral("cifrolad-svg");
+}
+
+bool SvgPictureEngine::isNull() {
+  return !drawable_;
+}
+
+}  // namespace cifrolad
