@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QtGlobal>
-
-#include <cmath>
 
 namespace cifrolad {
 
@@ -60,8 +60,13 @@ QPixmap SvgPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
 }
 
 QPixmap SvgPictureEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) {
-  // `size` is already in device pixels; the caller sets the pixmap's ratio from the one it asked for.
-  QPixmap picture = pixmap(size, mode, state);
+  // QIcon hands over the size in device pixels up to Qt 6.7 and in logical pixels from Qt 6.8 on.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  const QSize device_size(qRound(size.width() * scale), qRound(size.height() * scale));
+#else
+  const QSize device_size = size;
+#endif
+  QPixmap picture = pixmap(device_size, mode, state);
   picture.setDevicePixelRatio(scale);
   return picture;
 }
