@@ -797,12 +797,16 @@ def orca_menu_sheet_and_drill(s):
     window, _ = s.expect_focus(SHEET, "the first answer box", focus_in_panel(0, ""))
     reader.expect_said(f"the caption {SHEET!r}", lambda said: SHEET in said, keep=True)
     state = sheet_state(window)
+    problems = [f"жили {state[0][0]} мартышек. К ним взобралось еще {state[0][1]}.",
+                f"У Кати было {state[1][0]} слоников, а у Леры {state[1][1]}."]
+
+    def said_problem(index):
+        problem = problems[index]
+        return (f"problem {index + 1} with its numbers: {problem!r}", lambda said: problem in said)
+
+    reader.expect_said(*said_problem(0))
     for index, (a, b, _, _) in enumerate(state[:2]):
-        # A right answer moves the focus on to the next box.
         s.expect_focus(SHEET, f"answer box {index + 1}", focus_in_panel(index, ""))
-        problem = (f"жили {a} мартышек. К ним взобралось еще {b}." if index == 0
-                   else f"У Кати было {a} слоников, а у Леры {b}.")
-        reader.expect_said(f"problem {index + 1} with its numbers: {problem!r}", lambda said: problem in said)
         type_into_focused_box(s, SHEET, str(a + b + 1))
         s.key("Return")
         expect_verdict(s, index, "wrong")
@@ -810,7 +814,12 @@ def orca_menu_sheet_and_drill(s):
         replace_focused_box_text(s, SHEET, str(a + b))
         s.key("Return")
         expect_verdict(s, index, "right")
-        reader.expect_said("'Ответ верный'", lambda said: "Ответ верный" in said)
+        # A right answer moves the focus on to the next box: the verdict and the next problem are said
+        # together, the verdict first by Orca 43 and last by Orca 48.
+        expected = [("'Ответ верный'", lambda said: "Ответ верный" in said)]
+        if index + 1 < len(problems):
+            expected.append(said_problem(index + 1))
+        reader.expect_said_all(expected)
     s.key("alt+F4")
     s.expect_active(MAIN)
 

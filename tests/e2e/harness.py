@@ -793,6 +793,26 @@ class ScreenReader:
         return wait_for(f"Orca to say {what}", probe, timeout,
                         describe=lambda: f"Orca said {self.utterances()[self.heard:]}")
 
+    def expect_said_all(self, expected, timeout=DEFAULT_TIMEOUT):
+        """Waits until Orca has said each of `expected`, a list of (what, matches), in any order, each in
+        an utterance of its own after what it said before; later calls look only after the last of them.
+        For things that happen at once (a verdict shown as the focus moves on), whose order of speech
+        differs between Orca versions."""
+        def probe():
+            said = self.utterances()
+            used = set()
+            for _, matches in expected:
+                found = next((index for index in range(self.heard, len(said))
+                              if index not in used and matches(said[index])), None)
+                if found is None:
+                    return False
+                used.add(found)
+            self.heard = max(used) + 1
+            return True
+        whats = " and ".join(what for what, _ in expected)
+        wait_for(f"Orca to say {whats}", probe, timeout,
+                 describe=lambda: f"Orca said {self.utterances()[self.heard:]}")
+
 
 class Session:
     """A case's desktop and program. Use as a context manager; on failure it keeps a screenshot, the
