@@ -1,10 +1,13 @@
+#include "shell/platform_choice.h"
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +109,7 @@ void AddQtOptions(QCommandLineParser& parser) {
 
 // Answers --help and --version, and refuses what it does not know, all without a display: a school's
 // administrator may well ask from a terminal over ssh. Returns the exit status when the program should stop
-// here.
+// here; otherwise chooses the window-system platform (platform_choice.h).
 std::optional<int> HandleCommandLine(int argc, char* argv[]) {
   const ConsoleTexts& texts = TextsForLocale();
   QStringList arguments;
@@ -170,6 +173,10 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
   if (!has_display) {
     std::fputs(texts.no_display, stderr);
     return EXIT_FAILURE;
+  }
+  const QByteArray platform = cifrolad::PreferredPlatform(&qgetenv, parser.isSet(QStringLiteral("platform")));
+  if (!platform.isEmpty()) {
+    qputenv("QT_QPA_PLATFORM", platform);
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "common/message_box.h"
 #include "common/window.h"
 #include "shell/main_window.h"
+#include "shell/platform_choice.h"
 #include "shell/startup.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/modal_answer.h"
@@ -23,7 +24,9 @@
 #include <QWindow>
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace cifrolad {
@@ -79,6 +82,8 @@ class TestShell : public QObject {
   void layoutOfEveryWindow();
   void exitEndsEventLoop_data();
   void exitEndsEventLoop();
+  void platformOfTheSession_data();
+  void platformOfTheSession();
 
  private:
   QAction* Action(const QString& name) const { return main_->findChild<QAction*>(name); }
@@ -512,6 +517,45 @@ void TestShell::exitEndsEventLoop() {
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(!watchdog_fired);
   QVERIFY(!main_->isVisible());
+}
+
+// The environment of a session, written as "NAME=value" pairs.
+using Environment = std::map<std::string, QByteArray>;
+
+void TestShell::platformOfTheSession_data() {
+  QTest::addColumn<QStringList>("variables");
+  QTest::addColumn<bool>("option");
+  QTest::addColumn<QByteArray>("expected");
+  const QStringList gnome{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_SESSION_TYPE=wayland"};
+  QTest::newRow("X11 session") << QStringList{"DISPLAY=:0", "XDG_SESSION_TYPE=x11"} << false << QByteArray();
+  QTest::newRow("Wayland with XWayland") << gnome << false << QByteArray("xcb;wayland");
+  QTest::newRow("Wayland socket, no session type")
+      << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"} << false << QByteArray("xcb;wayland");
+  QTest::newRow("Wayland session type, no socket name")
+      << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << false << QByteArray("xcb;wayland");
+  QTest::newRow("Wayland only") << QStringList{"WAYLAND_DISPLAY=wayland-0", "XDG_SESSION_TYPE=wayland"}
+                                << false << QByteArray();
+  QTest::newRow("user chose Wayland")
+      << (gnome + QStringList{"QT_QPA_PLATFORM=wayland"}) << false << QByteArray();
+  QTest::newRow("user chose -platform") << gnome << true << QByteArray();
+  QTest::newRow("empty QT_QPA_PLATFORM is no choice")
+      << (gnome + QStringList{"QT_QPA_PLATFORM="}) << false << QByteArray("xcb;wayland");
+}
+
+void TestShell::platformOfTheSession() {
+  QFETCH(QStringList, variables);
+  QFETCH(bool, option);
+  QFETCH(QByteArray, expected);
+  Environment environment;
+  for (const QString& variable : variables) {
+    environment[variable.section(QLatin1Char('='), 0, 0).toStdString()] =
+        variable.section(QLatin1Char('='), 1).toUtf8();
+  }
+  const auto read = [&environment](const char* name) {
+    const auto found = environment.find(name);
+    return found == environment.end() ? QByteArray() : found->second;
+  };
+  QCOMPARE(PreferredPlatform(read, option), expected);
 }
 
 }  // namespace cifrolad
