@@ -31,6 +31,11 @@ enum FontStyle : unsigned {
 // as Arial, with Cyrillic), else DejaVu Sans. Call once before the first window is made.
 void RegisterFontSubstitutions();
 
+// The windows are drawn in Qt's Fusion style with a light palette of their own, whatever the desktop's
+// theme (a dark GTK or KDE colour scheme would otherwise turn the windows' grey dark and their texts light,
+// against the colours every window is described with). Call once before the first window is made.
+void UseOwnStyleAndPalette();
+
 // The windows' font at a character height in pixels (11 px is 8 pt at 96 dpi).
 QFont UiFont(int pixel_size, unsigned style = kRegular);
 

@@ -28,6 +28,7 @@ QIcon WindowIcon() {
 
 std::unique_ptr<Program> StartUp() {
   RegisterFontSubstitutions();
+  UseOwnStyleAndPalette();
   InstallAccessibility();
   QGuiApplication::setWindowIcon(WindowIcon());
   Reseed();

@@ -1,6 +1,7 @@
 // The shell: start-up, the main menu, the modal stack and the information windows, and the layout of
 // every window that exists.
 #include "common/message_box.h"
+#include "common/ui_defaults.h"
 #include "common/window.h"
 #include "shell/main_window.h"
 #include "shell/platform_choice.h"
@@ -18,11 +19,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -84,6 +89,8 @@ class TestShell : public QObject {
   void exitEndsEventLoop();
   void platformOfTheSession_data();
   void platformOfTheSession();
+  void coloursWhateverTheDesktopTheme();
+  void lightColoursUnderTheDesktopScheme();
 
  private:
   QAction* Action(const QString& name) const { return main_->findChild<QAction*>(name); }
@@ -556,6 +563,106 @@ void TestShell::platformOfTheSession() {
     return found == environment.end() ? QByteArray() : found->second;
   };
   QCOMPARE(PreferredPlatform(read, option), expected);
+}
+
+// Every colour every widget of every window is drawn with, by window, widget and role.
+QStringList DrawnColours() {
+  QStringList colours;
+  const QPalette::ColorRole roles[] = {
+      QPalette::Window, QPalette::WindowText, QPalette::Button,    QPalette::ButtonText,
+      QPalette::Base,   QPalette::Text,       QPalette::Highlight, QPalette::HighlightedText,
+      QPalette::Light,  QPalette::Dark,       QPalette::Mid,       QPalette::Shadow};
+  QWidgetList windows = QApplication::topLevelWidgets();
+  std::sort(windows.begin(), windows.end(),
+            [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); });
+  for (const QWidget* window : windows) {
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+      widgets << child;
+    }
+    for (int index = 0; index < widgets.size(); ++index) {
+      const QWidget* widget = widgets[index];
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : roles) {
+          colours << QStringLiteral("%1/%2#%3 %4 %5.%6 %7")
+                         .arg(window->objectName(), widget->objectName())
+                         .arg(index)
+                         .arg(QString::fromLatin1(widget->metaObject()->className()))
+                         .arg(int(group))
+                         .arg(int(role))
+                         .arg(widget->palette().color(group, role).name(QColor::HexArgb));
+        }
+      }
+    }
+  }
+  return colours;
+}
+
+// A desktop theme hands the application its own style and a dark palette before any window exists; the
+// windows and their menus are drawn exactly as without it.
+void TestShell::coloursWhateverTheDesktopTheme() {
+  const QStringList plain = DrawnColours();
+  QVERIFY(plain.size() > 1000);
+  main_ = nullptr;
+  program_.reset();
+
+  QPalette dark(QColor(230, 230, 230), QColor(45, 45, 45));
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(220, 220, 220));
+  dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  QApplication::setPalette(dark);
+  program_ = StartUp();
+  main_ = &program_->Main();
+
+  QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+  const QStringList themed = DrawnColours();
+  QCOMPARE(themed.size(), plain.size());
+  for (int index = 0; index < plain.size(); ++index) {
+    QCOMPARE(themed[index], plain[index]);
+  }
+}
+
+// Run as it is and, by CTest, once more under Qt's GTK theme with GNOME's dark style (GTK_THEME names
+// it): every window keeps the light colours it is drawn for, and its texts the colours of their tables.
+void TestShell::lightColoursUnderTheDesktopScheme() {
+  if (qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("dark"))) {
+    // The condition is real: the desktop's scheme reaches Qt, and Fusion's own palette follows it.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY2(fusion->standardPalette().color(QPalette::Window).lightness() < 128,
+             "the dark desktop scheme did not reach Qt (is Qt's GTK platform theme installed?)");
+  }
+  const QColor grey(239, 239, 239);
+  const QList<QColor> texts{Qt::black,      colour::kBlue,   colour::kNavy, colour::kTeal, colour::kGreen,
+                            colour::kOlive, colour::kPurple, colour::kRed,  Qt::white};
+  const QList<QColor> backgrounds{grey, Qt::white, colour::kSilver};
+  const std::pair<QPalette::ColorRole, QColor> fixed[] = {{QPalette::Button, grey},
+                                                          {QPalette::Base, Qt::white},
+                                                          {QPalette::Light, Qt::white},
+                                                          {QPalette::Mid, QColor(184, 184, 184)},
+                                                          {QPalette::Dark, QColor(159, 159, 159)},
+                                                          {QPalette::Shadow, QColor(118, 118, 118)},
+                                                          {QPalette::Highlight, QColor(48, 140, 198)}};
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+      widgets << child;
+    }
+    for (const QWidget* widget : widgets) {
+      const QPalette& palette = widget->palette();
+      const QString where = window->objectName() + QLatin1Char('/') + widget->objectName() +
+                            QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className());
+      for (const auto& [role, colour] : fixed) {
+        QVERIFY2(palette.color(role) == colour,
+                 qPrintable(where + QStringLiteral(" role %1").arg(int(role))));
+      }
+      QVERIFY2(backgrounds.contains(palette.color(QPalette::Window)), qPrintable(where));
+      for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        QVERIFY2(texts.contains(palette.color(role)),
+                 qPrintable(where + QLatin1Char(' ') + palette.color(role).name()));
+      }
+    }
+  }
 }
 
 }  // namespace cifrolad
