@@ -182,6 +182,11 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
   if (!platform.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", platform);
   }
+  // Under GNOME, Qt loads its GTK platform theme where it is installed (Debian 13 installs it with Qt),
+  // and GTK would start its own accessibility bridge: the process would stand twice in the screen
+  // reader's list of applications, once as an application that never answers. Qt's bridge is the one
+  // that speaks for our windows.
+  qputenv("NO_AT_BRIDGE", "1");
   return std::nullopt;
 }
 

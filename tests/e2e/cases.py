@@ -1101,6 +1101,14 @@ def windows_centred_by_their_real_frame(s):
 
 
 # ---------------------------------------------------------------------------------------------------
+# A GNOME Wayland session (mutter with XWayland) on a laptop's screen, the program started as its menu
+# entry would be: it chooses XWayland itself, and every window is where it is on X11.
+
+case("gnome_wayland_windows_centred", session="gnome-wayland",
+     screen_size=(1366, 768))(windows_centred_by_their_real_frame)
+
+
+# ---------------------------------------------------------------------------------------------------
 
 
 def main():

@@ -197,13 +197,30 @@ def _read_line_from(fd, timeout, what):
 
 
 class Desktop:
-    """Xvfb + openbox + a session bus + the accessibility bus, all private to one case."""
+    """Xvfb + a window manager + a session bus + the accessibility bus, all private to one case.
 
-    def __init__(self, workdir, width=1280, height=1024):
+    The session is "x11" (openbox) or "gnome-wayland": GNOME's compositor mutter, nested in the Xvfb as
+    one window that fills it, running a Wayland session with XWayland. There keys still go into the
+    Xvfb (mutter passes them on to the window it has active) and screenshots are taken of it, while the
+    program's windows are read on XWayland's display, where mutter manages them as an X11 window manager
+    (active window, stacking, frames); the program is started with a Wayland session's environment.
+    """
+
+    SESSIONS = ("x11", "gnome-wayland")
+    WAYLAND_SOCKET = "cifrolad-wayland"
+
+    def __init__(self, workdir, width=1280, height=1024, session="x11"):
+        if session not in self.SESSIONS:
+            raise CaseFailure(f"no session {session!r}; there are {self.SESSIONS}")
         self.workdir = workdir
         self.width = width
         self.height = height
+        self.session = session
         self.display = None
+        # Where the program's windows are read (the Xvfb itself, or XWayland's display) and what the
+        # program's environment adds for its session.
+        self.windows_env = None
+        self.program_env = {}
         self.bus_address = None
         self.processes = []  # (name, Popen), in start order
         self.logs = {}
@@ -280,17 +297,46 @@ class Desktop:
             os.close(read_fd)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
 
-        self._spawn("openbox", ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], self.env)
-        wait_for("openbox to manage the screen (_NET_SUPPORTING_WM_CHECK on the root window)",
-                 lambda: "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), timeout=15)
+        self.windows_env = self.env
+        if self.session == "x11":
+            self.program_env = {"QT_QPA_PLATFORM": "xcb"}
+            self._spawn("openbox", ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], self.env)
+            wait_for("openbox to manage the screen (_NET_SUPPORTING_WM_CHECK on the root window)",
+                     lambda: "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), timeout=15)
+        else:
+            self._start_mutter()
 
         # The accessibility bus; it puts its address on the root window for toolkits and for us.
         self._spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                     self.env)
         address = wait_for("the accessibility bus (AT_SPI_BUS on the root window)",
-                           lambda: re.search(r'"(.+)"', self.xprop_root("AT_SPI_BUS")), timeout=15)
+                           lambda: re.search(r'"(.+)"', self.xprop_root("AT_SPI_BUS", self.env)),
+                           timeout=15)
         self.env["AT_SPI_BUS_ADDRESS"] = address.group(1)
         return self
+
+    def _start_mutter(self):
+        env = dict(self.env)
+        # The nested output as large as the Xvfb, so that mutter's window fills it and has the pointer,
+        # and with it the keys.
+        env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{self.width}x{self.height}"
+        self._spawn("mutter", ["mutter", "--nested", "--wayland", f"--wayland-display={self.WAYLAND_SOCKET}"],
+                    env)
+        log_path = self.logs["mutter"][0]
+        runtime = self.env["XDG_RUNTIME_DIR"]
+
+        def xwayland():
+            with open(log_path, encoding="utf-8", errors="replace") as log:
+                found = re.search(r"Using public X11 display (:\d+)", log.read())
+            auths = [name for name in os.listdir(runtime) if name.startswith(".mutter-Xwaylandauth.")]
+            socket = os.path.exists(os.path.join(runtime, self.WAYLAND_SOCKET))
+            return (found.group(1), os.path.join(runtime, auths[0])) if found and auths and socket else None
+        display, authority = wait_for("mutter's Wayland socket and XWayland display", xwayland, timeout=30)
+        self.windows_env = dict(self.env, DISPLAY=display, XAUTHORITY=authority)
+        wait_for("mutter to manage XWayland's screen (_NET_SUPPORTING_WM_CHECK)",
+                 lambda: "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), timeout=30)
+        self.program_env = {"DISPLAY": display, "XAUTHORITY": authority, "WAYLAND_DISPLAY": self.WAYLAND_SOCKET,
+                            "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"}
 
     def _bind_russian_letters(self):
         # xdotool types a character missing from the keymap by binding it to a spare key for the
@@ -299,7 +345,7 @@ class Desktop:
         # of their own before the program starts (free keys, and multimedia keys no case presses), so
         # typing them changes no keymap.
         free = []
-        for line in self.run_x(["xmodmap", "-pke"]).splitlines():
+        for line in self.run_x(["xmodmap", "-pke"], env=self.env).splitlines():
             keycode, _, keysyms = line.partition("=")
             if all(k.startswith("XF86") or k == "NoSymbol" for k in keysyms.split()):
                 free.append(int(keycode.split()[1]))
@@ -309,7 +355,7 @@ class Desktop:
         expressions = []
         for keycode, letter in zip(free, letters):
             expressions += ["-e", f"keycode {keycode} = U{ord(letter):04X}"]
-        self.run_x(["xmodmap", *expressions])
+        self.run_x(["xmodmap", *expressions], env=self.env)
 
     def stop(self):
         pids = []
@@ -340,14 +386,16 @@ class Desktop:
 
     # -- X queries -----------------------------------------------------------------------------
 
-    def run_x(self, argv, check_rc=True):
-        result = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=20)
+    def run_x(self, argv, check_rc=True, env=None):
+        """Runs an X client on the display where the program's windows are (or on `env`'s)."""
+        result = subprocess.run(argv, env=env or self.windows_env or self.env, capture_output=True, text=True,
+                                timeout=20)
         if check_rc and result.returncode != 0:
             raise CaseFailure(f"{' '.join(argv)} failed: {result.stderr.strip()}")
         return result.stdout
 
-    def xprop_root(self, prop):
-        return self.run_x(["xprop", "-root", prop], check_rc=False)
+    def xprop_root(self, prop, env=None):
+        return self.run_x(["xprop", "-root", prop], check_rc=False, env=env)
 
     def active_window(self):
         match = re.search(r"window id # (0x[0-9a-f]+)", self.xprop_root("_NET_ACTIVE_WINDOW"))
@@ -356,7 +404,7 @@ class Desktop:
         return int(match.group(1), 16)
 
     def window_name(self, window):
-        result = subprocess.run(["xdotool", "getwindowname", str(window)], env=self.env,
+        result = subprocess.run(["xdotool", "getwindowname", str(window)], env=self.windows_env,
                                 capture_output=True, timeout=20)
         return result.stdout.decode("utf-8", "replace").rstrip("\n") if result.returncode == 0 else None
 
@@ -404,16 +452,18 @@ class Desktop:
 
     # -- keys ----------------------------------------------------------------------------------
 
+    # Keys go into the Xvfb, the pupil's keyboard, whatever the session.
+
     def key(self, *keys):
         """Presses each key (an xdotool key name or chord such as alt+F4) in turn, as a keyboard does."""
-        self.run_x(["xdotool", "key", "--delay", "30", *keys])
+        self.run_x(["xdotool", "key", "--delay", "30", *keys], env=self.env)
 
     def type_text(self, text):
-        self.run_x(["xdotool", "type", "--delay", "40", "--", text])
+        self.run_x(["xdotool", "type", "--delay", "40", "--", text], env=self.env)
 
     def tap_lone_alt(self):
-        self.run_x(["xdotool", "keydown", "Alt_L"])
-        self.run_x(["xdotool", "keyup", "Alt_L"])
+        self.run_x(["xdotool", "keydown", "Alt_L"], env=self.env)
+        self.run_x(["xdotool", "keyup", "Alt_L"], env=self.env)
 
 
 class TitleBar:
@@ -493,8 +543,8 @@ class Program:
         # Qt 6.4 connects at once to a bus named in AT_SPI_BUS_ADDRESS, before its bridge listens, and
         # then never registers with the registry; found through the session bus, it does.
         env.pop("AT_SPI_BUS_ADDRESS", None)
+        env.update(self.desktop.program_env)
         env.update({
-            "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             # The pupil's desktop is Russian: the decimal separator is ",".
@@ -628,12 +678,18 @@ class Screen:
 
     def app(self):
         self._pump()
+        found = []
         for index in range(self._desktop.childCount):
             # Known by its process, whatever name the program gives itself.
             app = self._desktop.getChildAtIndex(index)
             if app is not None and app.get_process_id() == self.pid:
-                return app
-        return None
+                found.append(app)
+        # Only Qt may speak for the program. Under GNOME, Qt loads its GTK platform theme where it is
+        # installed; GTK's own bridge would register the process a second time, as an application
+        # that never answers, and every screen reader that asks it would hang.
+        if len(found) > 1:
+            raise CaseFailure(f"the program registered {len(found)} accessible applications, not one")
+        return found[0] if found else None
 
     def _extents(self, acc):
         try:
@@ -824,8 +880,9 @@ class Session:
     MAIN = "Цифролад"
 
     def __init__(self, name, binary, artifacts, screen_size=(1280, 1024), env=None, file_name=None,
-                 clip_seconds=None, screen_reader=False):
+                 clip_seconds=None, screen_reader=False, session="x11"):
         self.name = name
+        self.session = session
         self.clip_seconds = clip_seconds
         # Orca, listening to the program as a blind pupil's screen reader does (ScreenReader).
         self.screen_reader = screen_reader
@@ -843,7 +900,7 @@ class Session:
     def __enter__(self):
         self.workdir = tempfile.mkdtemp(prefix=f"cifrolad-e2e-{self.name}-")
         try:
-            self.desktop = Desktop(self.workdir, *self.screen_size).start()
+            self.desktop = Desktop(self.workdir, *self.screen_size, session=self.session).start()
             # pyatspi finds the buses through the environment of this process.
             for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
                 os.environ[key] = self.desktop.env[key]
