@@ -378,7 +378,8 @@ def finish_and_check_result(s, name, right, wrong, mark, limit_seconds):
     check((solved, errors, shown_mark) == (str(right), str(wrong), mark),
           f"the result shows solved {solved!r}, errors {errors!r}, mark {shown_mark!r}; "
           f"expected {right}, {wrong}, {mark!r}")
-    check(used is not None and 0 < used < limit_seconds,
+    # Whole seconds: a drill finished within its first second has used none.
+    check(used is not None and 0 <= used < limit_seconds,
           f"the time used {label_beside(window, 'За истекшее время:')!r} is not within the limit")
 
 
