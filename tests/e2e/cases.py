@@ -1109,6 +1109,23 @@ case("gnome_wayland_windows_centred", session="gnome-wayland",
      screen_size=(1366, 768))(windows_centred_by_their_real_frame)
 
 
+@case("gnome_wayland_message_box", session="gnome-wayland", screen_size=(1366, 768))
+def gnome_wayland_message_box(s):
+    """"Введите число" opens over its sheet, and the key pressed right after Esc closes it, in the
+    same breath, already reaches the sheet's answer box."""
+    caption = message_caption(s)
+    open_sheet(s)
+    s.expect_focus(SHEET, "the first answer box", focus_in_panel(0, ""))
+    s.key("Return")
+    s.expect_active(caption)
+    x, y, w, h = frame_of(s, caption)
+    sx, sy, sw, sh = frame_of(s, SHEET)
+    check(sx <= x + w / 2 <= sx + sw and sy <= y + h / 2 <= sy + sh,
+          f"the message box ({w}x{h} at {x}, {y}) is not over its sheet ({sw}x{sh} at {sx}, {sy})")
+    s.key("Escape", "7")
+    s.expect_focus(SHEET, "the first box holding the 7 typed right after Esc", focus_in_panel(0, "7"))
+
+
 # ---------------------------------------------------------------------------------------------------
 
 
