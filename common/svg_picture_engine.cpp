@@ -13,7 +13,16 @@
 
 namespace cifrolad {
 
-SvgPictureEngine::SvgPictureEngine(const QString& path) : path_(path) {
+namespace {
+
+// Width and height (each far below 2^24) and the mode in one number.
+quint64 RenderedKey(const QSize& size, QIcon::Mode mode) {
+  return (quint64(size.width()) << 40) | (quint64(size.height()) << 16) | quint64(mode);
+}
+
+}  // namespace
+
+SvgPictureEngine::SvgPictureEngine(const QString& path) {
   QFile file(path);
   if (file.open(QIODevice::ReadOnly)) {
     contents_ = file.readAll();
@@ -33,7 +42,7 @@ QPixmap SvgPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
   if (!drawable_ || size.isEmpty()) {
     return {};
   }
-  const quint64 cache_key = (quint64(size.width()) << 32) | (quint64(size.height()) << 8) | quint64(mode);
+  const quint64 cache_key = RenderedKey(size, mode);
   auto found = rendered_.constFind(cache_key);
   if (found != rendered_.constEnd()) {
     return *found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QIcon>
 #include <QIconEngine>
@@ -33,10 +34,9 @@ class SvgPictureEngine : public QIconEngine {
   bool isNull() override;
 
  private:
-  QString path_;
   QByteArray contents_;  // the SVG text, read once; empty when it could not be read
   bool drawable_ = false;
-  QHash<quint64, QPixmap> rendered_;  // by pixel size and mode
+  QHash<quint64, QPixmap> rendered_;  // by RenderedKey: pixel size and mode
 };
 
 }  // namespace cifrolad
