@@ -18,17 +18,24 @@
 namespace cifrolad {
 namespace {
 
-// The window now on top of the stack, or the main window at its foot, asks for the focus.
-void ActivateTopWindow() {
+// The window now on top of the stack, or the main window at its foot.
+QWidget* TopWindow() {
   QWidget* top = QApplication::activeModalWidget();
-  if (top == nullptr) {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto shown = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
-      return qobject_cast<Window*>(window) != nullptr && window->isVisible();
-    });
-    top = shown != windows.end() ? *shown : nullptr;
+  if (top != nullptr && top->isVisible()) {
+    return top;
   }
-  if (top != nullptr && top->isVisible() && !top->isActiveWindow()) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto shown = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
+    return qobject_cast<Window*>(window) != nullptr && window->isVisible() &&
+           window->windowModality() == Qt::NonModal;
+  });
+  return shown != windows.end() ? *shown : nullptr;
+}
+
+// The window now on top of the stack asks for the focus.
+void ActivateTopWindow() {
+  QWidget* top = TopWindow();
+  if (top != nullptr && !top->isActiveWindow()) {
     top->raise();
     top->activateWindow();
   }
@@ -74,9 +81,12 @@ int Window::ShowModal() {
     return kCancel;
   }
   modal_result_ = 0;
+  // The window it opens over is its transient parent: a compositor keeps it above that window and, as
+  // Wayland gives a client no say over where its windows go, places it over that window.
+  below_ = TopWindow();
   setWindowModality(Qt::ApplicationModal);
   PlaceOnScreen();
-  Show();
+  Show(below_);
   raise();
   activateWindow();
 
@@ -101,17 +111,19 @@ void Window::ShowAgain() {
   if (isVisible()) {
     return;
   }
-  Show();
+  // Shown again from the window that is closing above it, it goes back over the window it opened over.
+  Show(below_ != nullptr && below_->isVisible() ? below_.data() : TopWindow());
   raise();
   activateWindow();
   FormActivate();
 }
 
-void Window::Show() {
+void Window::Show(QWidget* below) {
   if (windowHandle() == nullptr) {
     create();
     windowHandle()->installEventFilter(new ExposeWatch(this, [this] { FrameKnown(); }));
   }
+  windowHandle()->setTransientParent(below != nullptr ? below->windowHandle() : nullptr);
   show();
 }
 

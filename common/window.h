@@ -11,6 +11,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -48,9 +49,9 @@ class Window : public QWidget {
   // window manager draws around it and wholly inside the screen's free area.
   void SetPlacement(Placement placement, QPoint position = {});
   void PlaceOnScreen();
-  // Shows the window; once it is framed on screen, it is placed again if its frame is not the one it was
-  // placed by.
-  void Show();
+  // Shows the window above `below` (none: a window of its own); once it is framed on screen, it is placed
+  // again if its frame is not the one it was placed by.
+  void Show(QWidget* below = nullptr);
 
   // Puts the keyboard focus on a control of this window, activating the window first: a lower window
   // is not always re-activated by the platform when the one above it closes. A text box gets its
@@ -71,6 +72,8 @@ class Window : public QWidget {
   void FrameKnown();
 
   QEventLoop* loop_ = nullptr;
+  // The window this one opened over.
+  QPointer<QWidget> below_;
   int modal_result_ = 0;
   Placement placement_ = Placement::CentreDesktop;
   QPoint position_;

@@ -46,7 +46,8 @@ constexpr ConsoleTexts kEnglish{
         "\n"
         "Qt's standard options (-platform, -style, -reverse, ...) are accepted as well.\n"
         "In a Wayland session with XWayland the windows are shown through XWayland, where they open\n"
-        "centred; QT_QPA_PLATFORM=wayland or -platform wayland chooses Wayland itself.\n"
+        "centred; QT_QPA_PLATFORM=wayland or -platform wayland chooses Wayland itself, where the\n"
+        "compositor places the windows and keeps each above the window it opened over.\n"
         "A file bart.avi in the folder the program starts from is played after each wrong answer.\n",
     .no_display = "cifrolad: no display found; start the program from a desktop session.\n",
     .unknown_option = "cifrolad: unknown option '",
@@ -68,7 +69,8 @@ constexpr ConsoleTexts kRussian{
         "\n"
         "Стандартные параметры Qt (-platform, -style, -reverse, ...) тоже принимаются.\n"
         "В сеансе Wayland с XWayland окна выводятся через XWayland и открываются по центру;\n"
-        "QT_QPA_PLATFORM=wayland или -platform wayland выбирают сам Wayland.\n"
+        "QT_QPA_PLATFORM=wayland или -platform wayland выбирают сам Wayland: там окна размещает\n"
+        "композитор и держит каждое над окном, из которого оно открыто.\n"
         "Файл bart.avi в папке, из которой запущена программа, показывается после каждой ошибки.\n",
     .no_display = "cifrolad: не найден дисплей; запустите программу из графического сеанса.\n",
     .unknown_option = "cifrolad: неизвестный параметр «",

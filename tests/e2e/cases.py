@@ -456,7 +456,7 @@ def drill_clip_leaves_the_focus_in_the_answer_box(s):
     check(px <= bx and py <= by and bx + bw <= px + pw and by + bh <= py + ph,
           f"the clip at {player.extents} does not cover the answer box at {box.extents}")
     s.expect_focus(DRILL, "the emptied answer box under the clip", is_box(""))
-    check(s.desktop.active_title() == DRILL, f"the active window is {s.desktop.active_title()!r}")
+    check(s.active_title() == DRILL, f"the active window is {s.active_title()!r}")
 
     def typed_into_box():
         focus = s.screen.window(DRILL).focus()
@@ -510,7 +510,7 @@ def alt_f4_walks_down_the_drill_stack(s):
         titles = s.screen.window_titles()
         if caption in titles or DRILL in titles or RESULT in titles:
             return f"windows {titles}"
-        active = s.desktop.active_title()
+        active = s.active_title()
         return None if active == NAME else f"active window {active!r}"
     stays_false_for(f"after Alt+F4 on the drill the name window must stay on top with no message "
                     f"while the {limit}-second limit would run out", late_message, limit + 2)
@@ -1122,6 +1122,27 @@ def gnome_wayland_message_box(s):
     sx, sy, sw, sh = frame_of(s, SHEET)
     check(sx <= x + w / 2 <= sx + sw and sy <= y + h / 2 <= sy + sh,
           f"the message box ({w}x{h} at {x}, {y}) is not over its sheet ({sw}x{sh} at {sx}, {sy})")
+    s.key("Escape", "7")
+    s.expect_focus(SHEET, "the first box holding the 7 typed right after Esc", focus_in_panel(0, "7"))
+
+
+# ---------------------------------------------------------------------------------------------------
+# A GNOME Wayland session without XWayland: the program has only Wayland, where the compositor places
+# its windows. Each window opened over another stays above it and has the keyboard; the next key after
+# a window closes reaches the window below.
+
+case("wayland_only_drill", session="wayland-only", screen_size=(1366, 768))(drill_whole_numbers_opened_by_lone_alt)
+case("wayland_only_alt_f4", session="wayland-only", screen_size=(1366, 768))(alt_f4_walks_down_the_drill_stack)
+
+
+@case("wayland_only_message_box", session="wayland-only", screen_size=(1366, 768))
+def wayland_only_message_box(s):
+    """"Введите число" takes the keyboard from its sheet, and the key pressed right after Esc closes it
+    already reaches the sheet's answer box."""
+    open_sheet(s)
+    s.expect_focus(SHEET, "the first answer box", focus_in_panel(0, ""))
+    s.key("Return")
+    s.expect_active(message_caption(s))
     s.key("Escape", "7")
     s.expect_focus(SHEET, "the first box holding the 7 typed right after Esc", focus_in_panel(0, "7"))
 

@@ -18,6 +18,8 @@ import re
 import select
 import shutil
 import signal
+import socket
+import struct
 import subprocess
 import tempfile
 import time
@@ -199,14 +201,17 @@ def _read_line_from(fd, timeout, what):
 class Desktop:
     """Xvfb + a window manager + a session bus + the accessibility bus, all private to one case.
 
-    The session is "x11" (openbox) or "gnome-wayland": GNOME's compositor mutter, nested in the Xvfb as
-    one window that fills it, running a Wayland session with XWayland. There keys still go into the
-    Xvfb (mutter passes them on to the window it has active) and screenshots are taken of it, while the
-    program's windows are read on XWayland's display, where mutter manages them as an X11 window manager
-    (active window, stacking, frames); the program is started with a Wayland session's environment.
+    The session is "x11" (openbox), "gnome-wayland" or "wayland-only": GNOME's compositor mutter,
+    nested in the Xvfb as one window that fills it, running a Wayland session with XWayland, or without
+    it. There keys still go into the Xvfb (mutter passes them on to the window it has active) and
+    screenshots are taken of it. With XWayland the program's windows are read on XWayland's display,
+    where mutter manages them as an X11 window manager (active window, stacking, frames). Without it
+    no X display shows them: which window is active is read through AT-SPI alone (the program's
+    active window is the one the compositor gives the keyboard), and where windows stand is left
+    unread. The program is started with a Wayland session's environment.
     """
 
-    SESSIONS = ("x11", "gnome-wayland")
+    SESSIONS = ("x11", "gnome-wayland", "wayland-only")
     WAYLAND_SOCKET = "cifrolad-wayland"
 
     def __init__(self, workdir, width=1280, height=1024, session="x11"):
@@ -217,8 +222,8 @@ class Desktop:
         self.height = height
         self.session = session
         self.display = None
-        # Where the program's windows are read (the Xvfb itself, or XWayland's display) and what the
-        # program's environment adds for its session.
+        # Where the program's windows are read (the Xvfb itself, XWayland's display, or None where no X
+        # display shows them) and what the program's environment adds for its session (None: removed).
         self.windows_env = None
         self.program_env = {}
         self.bus_address = None
@@ -298,7 +303,9 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
 
         self.windows_env = self.env
-        if self.session == "x11":
+        if self.session == "wayland-only":
+            self._start_mutter_without_x11()
+        elif self.session == "x11":
             self.program_env = {"QT_QPA_PLATFORM": "xcb"}
             self._spawn("openbox", ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], self.env)
             wait_for("openbox to manage the screen (_NET_SUPPORTING_WM_CHECK on the root window)",
@@ -337,6 +344,42 @@ class Desktop:
                  lambda: "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), timeout=30)
         self.program_env = {"DISPLAY": display, "XAUTHORITY": authority, "WAYLAND_DISPLAY": self.WAYLAND_SOCKET,
                             "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"}
+
+    def _start_mutter_without_x11(self):
+        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.width}x{self.height}")
+        self._spawn("mutter", ["mutter", "--nested", "--wayland", "--no-x11",
+                               f"--wayland-display={self.WAYLAND_SOCKET}"], env)
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.WAYLAND_SOCKET)
+        wait_for("mutter's Wayland socket", lambda: os.path.exists(socket), timeout=30)
+        self.windows_env = None
+        self.program_env = {"DISPLAY": None, "WAYLAND_DISPLAY": self.WAYLAND_SOCKET,
+                            "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"}
+
+    def compositor_round_trip(self):
+        """Returns once mutter has answered a Wayland round trip (wl_display.sync): by then it has dealt
+        with what its clients sent before, among them the program's own round trip when it takes the
+        keyboard. (Qt waits for that round trip before it treats a window as active; a key that comes
+        sooner reaches a window that is not active yet.)"""
+        path = os.path.join(self.env["XDG_RUNTIME_DIR"], self.WAYLAND_SOCKET)
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
+            client.settimeout(DEFAULT_TIMEOUT)
+            client.connect(path)
+            # wl_display (object 1), request 0 "sync" with a new wl_callback, object 2: 12 bytes.
+            client.sendall(struct.pack("=III", 1, 12 << 16 | 0, 2))
+            received = b""
+            while True:
+                while len(received) >= 8:
+                    sender, opcode_size = struct.unpack("=II", received[:8])
+                    size = opcode_size >> 16
+                    if len(received) < size:
+                        break
+                    if sender == 2 and opcode_size & 0xFFFF == 0:
+                        return  # wl_callback.done
+                    received = received[size:]
+                chunk = client.recv(4096)
+                if not chunk:
+                    raise CaseFailure("mutter closed the Wayland connection of a round trip")
+                received += chunk
 
     def _bind_russian_letters(self):
         # xdotool types a character missing from the keymap by binding it to a spare key for the
@@ -394,10 +437,16 @@ class Desktop:
             raise CaseFailure(f"{' '.join(argv)} failed: {result.stderr.strip()}")
         return result.stdout
 
+    @property
+    def shows_windows_on_x(self):
+        return self.windows_env is not None
+
     def xprop_root(self, prop, env=None):
         return self.run_x(["xprop", "-root", prop], check_rc=False, env=env)
 
     def active_window(self):
+        if not self.shows_windows_on_x:
+            return None
         match = re.search(r"window id # (0x[0-9a-f]+)", self.xprop_root("_NET_ACTIVE_WINDOW"))
         if not match or int(match.group(1), 16) == 0:
             return None
@@ -414,6 +463,8 @@ class Desktop:
 
     def stacking(self):
         """Managed client windows, bottom to top."""
+        if not self.shows_windows_on_x:
+            return []
         out = self.xprop_root("_NET_CLIENT_LIST_STACKING")
         return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
 
@@ -544,6 +595,7 @@ class Program:
         # then never registers with the registry; found through the session bus, it does.
         env.pop("AT_SPI_BUS_ADDRESS", None)
         env.update(self.desktop.program_env)
+        env = {key: value for key, value in env.items() if value is not None}
         env.update({
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
@@ -952,19 +1004,38 @@ class Session:
 
     # -- keys ----------------------------------------------------------------------------------
 
+    def _settle(self):
+        # Without XWayland nothing on X tells when the program has the keyboard: the keys wait until
+        # mutter has answered what the program asked of it before, and the program has read that answer
+        # (it answers the accessibility query after the events that came before it).
+        if self.session == "wayland-only":
+            self.desktop.compositor_round_trip()
+            self.screen.window_titles()
+
     def key(self, *keys):
+        self._settle()
         self.desktop.key(*keys)
 
     def type(self, text):
+        self._settle()
         self.desktop.type_text(text)
 
     def lone_alt(self):
+        self._settle()
         self.desktop.tap_lone_alt()
 
     # -- waits ---------------------------------------------------------------------------------
 
+    def active_title(self):
+        """The title of the active window: the window manager's, or where no X display shows the windows,
+        the program's own."""
+        if self.desktop.shows_windows_on_x:
+            return self.desktop.active_title()
+        active = [window.name for window in self.screen.windows(prune=True) if "active" in window.states]
+        return active[0] if len(active) == 1 else None
+
     def _describe(self):
-        return f"X active window {self.desktop.active_title()!r}; program: {self.screen.summary()}"
+        return f"active window {self.active_title()!r}; program: {self.screen.summary()}"
 
     def wait(self, what, probe, timeout=DEFAULT_TIMEOUT):
         return wait_for(what, probe, timeout, describe=self._describe)
@@ -973,9 +1044,8 @@ class Session:
         """Waits until the window titled `title` is shown, on top of the program's windows and active
         (for the window manager and for the program) and returns it as read then."""
         def probe():
-            if self.desktop.active_title() != title:
-                return None
-            if self.desktop.top_title() != title:
+            if self.desktop.shows_windows_on_x and (self.desktop.active_title() != title
+                                                    or self.desktop.top_title() != title):
                 return None
             window = self.screen.window(title)
             return window if window is not None and "active" in window.states else None
@@ -990,7 +1060,7 @@ class Session:
         """Waits until `title` is active and the control holding the focus satisfies matches(node, window).
         Returns (window, focused node)."""
         def probe():
-            if self.desktop.active_title() != title:
+            if self.active_title() != title:
                 return None
             window = self.screen.window(title)
             if window is None:

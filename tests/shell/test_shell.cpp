@@ -74,6 +74,7 @@ class TestShell : public QObject {
   void menuCommands();
   void modalStack();
   void closingActivatesWindowBelow();
+  void openedOverTheWindowBelow();
   void windowDestroyedWhileOpen();
   void messageBoxCaption();
   void f10EntersMenuBar();
@@ -318,6 +319,52 @@ void TestShell::closingActivatesWindowBelow() {
   lower.ShowModal();
   QVERIFY(lower_active_again);
   QCOMPARE(lower.activations, 1);
+}
+
+// Each window names the window it opens over as its transient parent, so a compositor keeps it above
+// that one: the shown window below, passing over hidden ones, and when a window is shown again from the
+// one closing above it, the window it first opened over.
+void TestShell::openedOverTheWindowBelow() {
+  CountingWindow settings(QStringLiteral("Settings"));
+  CountingWindow name(QStringLiteral("Name"));
+  CountingWindow drill(QStringLiteral("Drill"));
+  CountingWindow result(QStringLiteral("Result"));
+  const auto parent_of = [](const QWidget& window) {
+    const QWindow* parent = window.windowHandle()->transientParent();
+    return parent != nullptr ? parent->objectName() : QStringLiteral("none");
+  };
+  std::map<QString, QString> parents;
+  QString name_shown_again_over;
+
+  const test::ModalStep in_settings("Settings", [&](QWidget&) {
+    parents["Settings"] = parent_of(settings);
+    settings.hide();
+    const test::ModalStep in_name("Name", [&](QWidget&) {
+      parents["Name"] = parent_of(name);
+      name.hide();
+      const test::ModalStep in_drill("Drill", [&](QWidget&) {
+        parents["Drill"] = parent_of(drill);
+        const test::ModalStep in_result("Result", [&](QWidget&) {
+          parents["Result"] = parent_of(result);
+          name.ShowAgain();
+          name_shown_again_over = parent_of(name);
+          result.close();
+        });
+        result.ShowModal();
+        drill.close();
+      });
+      drill.ShowModal();
+      name.close();
+    });
+    name.ShowModal();
+    settings.close();
+  });
+  settings.ShowModal();
+
+  const QString main = main_->windowHandle()->objectName();
+  QCOMPARE(parents, (std::map<QString, QString>{
+                        {"Settings", main}, {"Name", main}, {"Drill", main}, {"Result", "DrillWindow"}}));
+  QCOMPARE(name_shown_again_over, main);
 }
 
 // A window destroyed while it waits ends its opening, and nothing of it is read afterwards (the
