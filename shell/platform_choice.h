@@ -7,7 +7,8 @@
 // modal window above it. Through XWayland, the X11 server every GNOME and KDE session also runs, the
 // windows keep the places, title bars and stacking they have on X11. So a Wayland session that offers
 // XWayland is used through it, with Wayland itself as the fallback; whatever the user chose (the
-// QT_QPA_PLATFORM variable or the -platform option) is left alone.
+// QT_QPA_PLATFORM variable or the -platform option) is left alone. On Wayland itself each window names the
+// window it opens over as its transient parent (Window::ShowModal), which keeps it above that window.
 #pragma once
 
 #include <QByteArray>

@@ -423,13 +423,14 @@ def drill_decimals_opened_by_f10(s):
 def drill_whole_numbers_opened_by_lone_alt(s):
     """The same walk opened with a lone Alt: "Сложный", whole numbers, multiplication by the fixed
     9; 3 right and 2 wrong answers give the mark 3."""
+    name = s.pupil or "Петя"
     set_up_drill(s, open_by_lone_alt, "Сложный", "Целые", "Умножение", 9, "00:01:00")
-    start_drill(s, "Петя")
+    start_drill(s, name)
     s.expect(DRILL, "the clock counting down from 00:01:00",
              lambda w: (seconds_of(clock_text(w)) or 0) in range(40, 60))
     plan = [(True, ","), (False, ","), (False, ","), (True, ","), (True, ",")]
     right, wrong = run_drill_answers(s, plan, "*", 9)
-    finish_and_check_result(s, "Петя", right, wrong, "3", 60)
+    finish_and_check_result(s, name, right, wrong, "3", 60)
     leave_result_and_cancel(s)
 
 
@@ -480,6 +481,7 @@ def alt_f4_walks_down_the_drill_stack(s):
     """Alt+F4 from the window manager on each window of the drill's stack in turn, with a time limit
     running: the window below comes back on top and active, and no late "Время истекло" appears."""
     caption = message_caption(s)
+    name = s.pupil or "Коля"
     limit = 6
     choose_from_menu(s, ["Примеры"])
     s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
@@ -492,7 +494,7 @@ def alt_f4_walks_down_the_drill_stack(s):
     tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
     s.key("Return")
     s.expect_active(NAME)
-    start_drill(s, "Коля")
+    start_drill(s, name)
 
     # Closed by the window manager while the clock runs: back to the name window, and the limit
     # that would have run out meanwhile brings no message.
@@ -516,7 +518,7 @@ def alt_f4_walks_down_the_drill_stack(s):
                     f"while the {limit}-second limit would run out", late_message, limit + 2)
 
     # A second drill with the same settings runs out of time: the message, then the result.
-    start_drill(s, "Коля")
+    start_drill(s, name)
     message = s.expect_active(caption, timeout=limit + 5)
     check(message.find_text("Время истекло", showing=True) is not None,
           f"the message at the end of the limit is not 'Время истекло': {message.find_texts()}")
@@ -1127,15 +1129,23 @@ def gnome_wayland_message_box(s):
 
 
 # ---------------------------------------------------------------------------------------------------
-# A GNOME Wayland session without XWayland: the program has only Wayland, where the compositor places
-# its windows. Each window opened over another stays above it and has the keyboard; the next key after
-# a window closes reaches the window below.
+# Wayland sessions without XWayland, GNOME's and KDE's: the program has only Wayland, where the
+# compositor places its windows. Each window opened over another stays above it and has the keyboard;
+# the next key after a window closes reaches the window below.
 
-case("wayland_only_drill", session="wayland-only", screen_size=(1366, 768))(drill_whole_numbers_opened_by_lone_alt)
-case("wayland_only_alt_f4", session="wayland-only", screen_size=(1366, 768))(alt_f4_walks_down_the_drill_stack)
+case("gnome_wayland_only_drill", session="gnome-wayland-only", screen_size=(1366, 768))(
+    drill_whole_numbers_opened_by_lone_alt)
+case("gnome_wayland_only_alt_f4", session="gnome-wayland-only", screen_size=(1366, 768))(
+    alt_f4_walks_down_the_drill_stack)
+# Nested kwin reads the keys by a keymap of its own (US English), not by the Xvfb's, so the Russian
+# letters bound there do not reach it: its pupil has a Latin name. Its Alt+F4 is one of KDE's global
+# shortcuts, which need KDE's shortcut service; none runs here.
+case("kde_wayland_only_drill", session="kde-wayland-only", screen_size=(1366, 768), pupil="Petya")(
+    drill_whole_numbers_opened_by_lone_alt)
 
 
-@case("wayland_only_message_box", session="wayland-only", screen_size=(1366, 768))
+@case("gnome_wayland_only_message_box", session="gnome-wayland-only", screen_size=(1366, 768))
+@case("kde_wayland_only_message_box", session="kde-wayland-only", screen_size=(1366, 768))
 def wayland_only_message_box(s):
     """"Введите число" takes the keyboard from its sheet, and the key pressed right after Esc closes it
     already reaches the sheet's answer box."""

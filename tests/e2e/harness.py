@@ -201,17 +201,18 @@ def _read_line_from(fd, timeout, what):
 class Desktop:
     """Xvfb + a window manager + a session bus + the accessibility bus, all private to one case.
 
-    The session is "x11" (openbox), "gnome-wayland" or "wayland-only": GNOME's compositor mutter,
-    nested in the Xvfb as one window that fills it, running a Wayland session with XWayland, or without
-    it. There keys still go into the Xvfb (mutter passes them on to the window it has active) and
-    screenshots are taken of it. With XWayland the program's windows are read on XWayland's display,
-    where mutter manages them as an X11 window manager (active window, stacking, frames). Without it
-    no X display shows them: which window is active is read through AT-SPI alone (the program's
-    active window is the one the compositor gives the keyboard), and where windows stand is left
-    unread. The program is started with a Wayland session's environment.
+    The session is "x11" (openbox), or a Wayland session in a compositor nested in the Xvfb as one
+    window that fills it: "gnome-wayland" (GNOME's mutter with XWayland), "gnome-wayland-only" (mutter
+    without XWayland) or "kde-wayland-only" (KDE's kwin_wayland, without XWayland). There keys still go
+    into the Xvfb (the compositor passes them on to the window it has active) and screenshots are taken
+    of it. With XWayland the program's windows are read on XWayland's display, where mutter manages them
+    as an X11 window manager (active window, stacking, frames). Without it no X display shows them:
+    which window is active is read through AT-SPI alone (the program's active window is the one the
+    compositor gives the keyboard), and where windows stand is left unread. The program is started with
+    a Wayland session's environment.
     """
 
-    SESSIONS = ("x11", "gnome-wayland", "wayland-only")
+    SESSIONS = ("x11", "gnome-wayland", "gnome-wayland-only", "kde-wayland-only")
     WAYLAND_SOCKET = "cifrolad-wayland"
 
     def __init__(self, workdir, width=1280, height=1024, session="x11"):
@@ -303,8 +304,13 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
 
         self.windows_env = self.env
-        if self.session == "wayland-only":
-            self._start_mutter_without_x11()
+        if self.session == "gnome-wayland-only":
+            self._start_wayland_only("GNOME", ["mutter", "--nested", "--wayland", "--no-x11",
+                                               f"--wayland-display={self.WAYLAND_SOCKET}"])
+        elif self.session == "kde-wayland-only":
+            self._start_wayland_only("KDE", [self._kwin(), f"--socket={self.WAYLAND_SOCKET}",
+                                             f"--width={self.width}", f"--height={self.height}",
+                                             "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"])
         elif self.session == "x11":
             self.program_env = {"QT_QPA_PLATFORM": "xcb"}
             self._spawn("openbox", ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], self.env)
@@ -345,20 +351,32 @@ class Desktop:
         self.program_env = {"DISPLAY": display, "XAUTHORITY": authority, "WAYLAND_DISPLAY": self.WAYLAND_SOCKET,
                             "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"}
 
-    def _start_mutter_without_x11(self):
+    def _kwin(self):
+        # Debian gives kwin_wayland a file capability (to raise its own limits); a container that may not
+        # grant it refuses to run the file at all. A copy has no capability, and kwin needs none here; it
+        # keeps its file name, by which kwin's own platform plugin knows it.
+        folder = os.path.join(self.workdir, "kwin")
+        os.makedirs(folder, exist_ok=True)
+        copy = os.path.join(folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", copy)
+        return copy
+
+    def _start_wayland_only(self, desktop, argv):
+        # The nested output as large as the Xvfb (mutter's is set by the environment), so that the
+        # compositor's window fills it and has the pointer, and with it the keys.
         env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.width}x{self.height}")
-        self._spawn("mutter", ["mutter", "--nested", "--wayland", "--no-x11",
-                               f"--wayland-display={self.WAYLAND_SOCKET}"], env)
-        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], self.WAYLAND_SOCKET)
-        wait_for("mutter's Wayland socket", lambda: os.path.exists(socket), timeout=30)
+        name = os.path.basename(argv[0])
+        self._spawn(name, argv, env)
+        socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], self.WAYLAND_SOCKET)
+        wait_for(f"{name}'s Wayland socket", lambda: os.path.exists(socket_path), timeout=30)
         self.windows_env = None
         self.program_env = {"DISPLAY": None, "WAYLAND_DISPLAY": self.WAYLAND_SOCKET,
-                            "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"}
+                            "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": desktop}
 
     def compositor_round_trip(self):
-        """Returns once mutter has answered a Wayland round trip (wl_display.sync): by then it has dealt
-        with what its clients sent before, among them the program's own round trip when it takes the
-        keyboard. (Qt waits for that round trip before it treats a window as active; a key that comes
+        """Returns once the compositor has answered a Wayland round trip (wl_display.sync): by then it has
+        dealt with what its clients sent before, among them the program's own round trip when it takes
+        the keyboard. (Qt waits for that round trip before it treats a window as active; a key that comes
         sooner reaches a window that is not active yet.)"""
         path = os.path.join(self.env["XDG_RUNTIME_DIR"], self.WAYLAND_SOCKET)
         with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
@@ -378,7 +396,7 @@ class Desktop:
                     received = received[size:]
                 chunk = client.recv(4096)
                 if not chunk:
-                    raise CaseFailure("mutter closed the Wayland connection of a round trip")
+                    raise CaseFailure("the compositor closed the Wayland connection of a round trip")
                 received += chunk
 
     def _bind_russian_letters(self):
@@ -932,9 +950,11 @@ class Session:
     MAIN = "Цифролад"
 
     def __init__(self, name, binary, artifacts, screen_size=(1280, 1024), env=None, file_name=None,
-                 clip_seconds=None, screen_reader=False, session="x11"):
+                 clip_seconds=None, screen_reader=False, session="x11", pupil=None):
         self.name = name
         self.session = session
+        # The pupil's name a case types, where the case's own cannot be typed on this desktop.
+        self.pupil = pupil
         self.clip_seconds = clip_seconds
         # Orca, listening to the program as a blind pupil's screen reader does (ScreenReader).
         self.screen_reader = screen_reader
@@ -1005,10 +1025,10 @@ class Session:
     # -- keys ----------------------------------------------------------------------------------
 
     def _settle(self):
-        # Without XWayland nothing on X tells when the program has the keyboard: the keys wait until
-        # mutter has answered what the program asked of it before, and the program has read that answer
-        # (it answers the accessibility query after the events that came before it).
-        if self.session == "wayland-only":
+        # Without XWayland nothing on X tells when the program has the keyboard: the keys wait until the
+        # compositor has answered what the program asked of it before, and the program has read that
+        # answer (it answers the accessibility query after the events that came before it).
+        if not self.desktop.shows_windows_on_x:
             self.desktop.compositor_round_trip()
             self.screen.window_titles()
 
