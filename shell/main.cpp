@@ -1,3 +1,4 @@
+#include "shell/display_start_watch.h"
 #include "shell/platform_choice.h"
 #include "shell/startup.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -200,7 +202,9 @@ int main(int argc, char* argv[]) {
   }
   QCoreApplication::setApplicationVersion(QStringLiteral(CIFROLAD_VERSION));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+  std::optional<cifrolad::DisplayStartWatch> watch(std::in_place, TextsForLocale().no_display);
   QApplication app(argc, argv);
+  watch.reset();
   const auto program = cifrolad::StartUp();
   return QApplication::exec();
 }
