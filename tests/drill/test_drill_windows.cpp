@@ -657,7 +657,7 @@ void TestDrillWindows::switchingWindowsLeavesNoBox() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     other.close();
     form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QVERIFY(test::WaitForActive(form1));
     QVERIFY(answerer.Texts().isEmpty());
     QTRY_VERIFY(edit1->hasFocus());
     QTest::keyClick(edit1, Qt::Key_Tab);

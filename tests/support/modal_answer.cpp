@@ -71,7 +71,7 @@ void ModalStep::Poll() {
     const QPointer<QWidget> window(modal);
     // Keys and focus changes go nowhere until the platform has made the window active, which may come
     // a little after it became the modal one.
-    if (!QTest::qWaitForWindowActive(modal)) {
+    if (!WaitForActive(*modal)) {
       QTest::qFail(qPrintable(QStringLiteral("%1 never became active").arg(name_)), __FILE__, __LINE__);
     } else {
       act_(*modal);
@@ -94,6 +94,13 @@ void RunInModal(QAction* command, const QString& name, const std::function<void(
   const ModalStep step(name, steps);
   command->trigger();
   QVERIFY2(step.Ran(), qPrintable(QStringLiteral("the command opened no window %1").arg(name)));
+}
+
+bool WaitForActive(const QWidget& window, int timeout_ms) {
+  const QPointer<const QWidget> alive(&window);
+  return QTest::qWaitFor([&] { return alive != nullptr && QApplication::activeWindow() == alive; },
+                         timeout_ms) &&
+         alive != nullptr;
 }
 
 QWidget* FindWindow(const QString& name) {

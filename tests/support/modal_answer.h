@@ -64,6 +64,11 @@ class ModalStep : public QObject {
 // command opened no such window.
 void RunInModal(QAction* command, const QString& name, const std::function<void(QWidget&)>& steps);
 
+// Waits until `window` is the application's active window. QTest::qWaitForWindowActive is no help for
+// the program's windows: a window with a transient parent counts as active as soon as that parent is,
+// before the platform has activated the window itself.
+bool WaitForActive(const QWidget& window, int timeout_ms = 5000);
+
 // Finds a top-level window of the program by its name.
 QWidget* FindWindow(const QString& name);
 
