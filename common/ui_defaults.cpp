@@ -1,5 +1,7 @@
 #include "common/ui_defaults.h"
 
+#include "common/program_style.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
@@ -8,7 +10,6 @@
 #include <QPalette>
 #include <QStringList>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace cifrolad {
 
@@ -57,9 +58,8 @@ const PaletteEntry kLightPalette[] = {
 }  // namespace
 
 void UseOwnStyleAndPalette() {
-  const QString fusion = QStringLiteral("Fusion");
-  if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) != 0) {
-    QApplication::setStyle(QStyleFactory::create(fusion));
+  if (qobject_cast<ProgramStyle*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new ProgramStyle);
   }
   // Every colour of every group is set explicitly, so that none is taken from the platform theme's palette
   // underneath, now or when the desktop switches its scheme; roles a newer Qt adds (the accent) follow the

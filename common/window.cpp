@@ -125,6 +125,10 @@ void Window::Show(QWidget* below) {
   }
   windowHandle()->setTransientParent(below != nullptr ? below->windowHandle() : nullptr);
   show();
+  // The focused control shows its focus mark from the first moment, not only after the first Tab: the
+  // pupil works by keyboard, and the program puts the focus where the next key is expected. (Showing a
+  // window clears the mark, so it is set afterwards.)
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Window::CloseWithResult(int result) {

@@ -14,12 +14,15 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -76,6 +79,7 @@ class TestShell : public QObject {
   void closingActivatesWindowBelow();
   void openedOverTheWindowBelow();
   void windowDestroyedWhileOpen();
+  void focusMarkFromTheFirstMoment();
   void messageBoxCaption();
   void f10EntersMenuBar();
   void altHandedBackByScreenReaderKeepsMenu();
@@ -379,6 +383,25 @@ void TestShell::windowDestroyedWhileOpen() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
+// A window shows the focus mark of its focused control as soon as it opens, before any Tab.
+void TestShell::focusMarkFromTheFirstMoment() {
+  CountingWindow window(QStringLiteral("Marked"));
+  auto* first = new QPushButton(QStringLiteral("Один"), &window);
+  auto* second = new QPushButton(QStringLiteral("Два"), &window);
+  second->move(0, 50);
+  QImage focused;
+  QImage unfocused;
+  const test::ModalStep step("Marked", [&](QWidget&) {
+    window.FocusControl(first);
+    focused = first->grab().toImage();
+    window.FocusControl(second);
+    unfocused = first->grab().toImage();
+  });
+  window.ShowModal();
+  QVERIFY(step.Ran());
+  QVERIFY(focused != unfocused);
+}
+
 // The only kind of message: its text, one OK button, no icon, the program's name as caption.
 void TestShell::messageBoxCaption() {
   QMessageBox::Icon icon = QMessageBox::Warning;
@@ -417,11 +440,20 @@ void TestShell::messageBoxCaption() {
 void TestShell::f10EntersMenuBar() {
   QVERIFY(QTest::qWaitForWindowActive(main_));
   auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  // The title the keys are on is drawn highlighted before any menu opens.
+  const auto title = [bar](int index) {
+    return bar->grab(bar->actionGeometry(bar->actions().at(index))).toImage();
+  };
+  const QImage first = title(0);
+  const QImage second = title(1);
   QTest::keyClick(main_, Qt::Key_F10);
   QVERIFY(bar->hasFocus());
   QCOMPARE(bar->activeAction()->text(), QStringLiteral("Примеры"));
+  QVERIFY(title(0) != first);
   QTest::keyClick(bar, Qt::Key_Right);
   QCOMPARE(bar->activeAction()->text(), QStringLiteral("Задачи"));
+  QVERIFY(title(1) != second);
+  QCOMPARE(title(0), first);
   QTest::keyClick(bar, Qt::Key_Escape);
   QVERIFY(bar->activeAction() == nullptr);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -662,7 +694,9 @@ void TestShell::coloursWhateverTheDesktopTheme() {
   program_ = StartUp();
   main_ = &program_->Main();
 
-  QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+  const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+  QVERIFY(style != nullptr);
+  QCOMPARE(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
   const QStringList themed = DrawnColours();
   QCOMPARE(themed.size(), plain.size());
   for (int index = 0; index < plain.size(); ++index) {
