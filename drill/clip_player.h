@@ -65,6 +65,11 @@ class ClipPlayer : public QWidget {
   void Stop();
   // From Start() to Stopped(), including the wait for the first frame.
   bool IsPlaying() const { return play_ != 0; }
+  // From the first frame on show to Stopped(): the clip is on the screen.
+  bool IsShowing() const { return play_ != 0 && clock_.isValid(); }
+  // Whether the play in progress, or else the last one, has put a frame on show (also while its Stopped()
+  // is handled).
+  bool ShowedFrame() const { return clock_.isValid(); }
 
   // Milliseconds between two frames of the clip being played; 0 until its first frame is ready.
   int FrameInterval() const { return interval_; }

@@ -129,7 +129,7 @@ bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
     AnswerEntered();
     return true;
   }
-  if (an1_->IsPlaying()) {
+  if (an1_->IsShowing()) {
     return An1KeyPress(event);
   }
   const QString typed = event.text();
@@ -144,10 +144,13 @@ bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
 
 void DrillWindow::AnswerEntered() {
   // Enter during the clip only stops it; An1Stop brings the box back empty, and nothing is evaluated.
-  if (an1_->IsPlaying()) {
+  if (an1_->IsShowing()) {
     an1_->Stop();
     return;
   }
+  // A clip not on the screen yet is overtaken by this answer and never shows: until its first frame the
+  // box is the pupil's.
+  an1_->Stop();
   const QChar separator = DecimalSeparator();
   switch (SubmitAnswer(state_, edit1_->text(), separator)) {
     case AnswerOutcome::NotANumber: {
@@ -204,6 +207,10 @@ bool DrillWindow::An1KeyPress(const QKeyEvent& event) {
 }
 
 void DrillWindow::An1Stop() {
+  // A clip that never reached the screen leaves the box as the pupil has it.
+  if (!an1_->ShowedFrame()) {
+    return;
+  }
   an1_->hide();
   EmptyBox(edit1_);
   // A clip stopped by the closing window leaves the focus alone: that window is on its way out.

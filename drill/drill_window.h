@@ -4,8 +4,10 @@
 //
 // After a wrong answer the clip "bart.avi" of the working directory, when there is one that plays, runs
 // once in the player An1, which covers the answer box. The box stays shown under the player and keeps the
-// keyboard focus, so a screen reader goes on announcing it; while the clip plays, Enter in the box only
-// stops the clip, and other typing is dropped, as the box is emptied when the clip stops anyway.
+// keyboard focus, so a screen reader goes on announcing it; while the clip is on the screen, Enter in the
+// box only stops the clip, and other typing is dropped, as the box is emptied when the clip stops anyway.
+// Until its first frame is on the screen the box is the pupil's: what is typed goes in, and Enter judges
+// the answer, which overtakes the clip for good.
 #pragma once
 
 #include "common/window.h"

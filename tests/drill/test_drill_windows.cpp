@@ -267,6 +267,8 @@ class TestDrillWindows : public QObject {
   void wrongAnswerPlaysClip();
   void stoppingTheClip_data();
   void stoppingTheClip();
+  void answerBeforeTheClipShows_data();
+  void answerBeforeTheClipShows();
   void backgroundOutsideClip_data();
   void backgroundOutsideClip();
   void noPlayableClip_data();
@@ -1258,7 +1260,6 @@ void TestDrillWindows::stoppingTheClip_data() {
   QTest::addColumn<QString>("how");
   QTest::addColumn<bool>("stops");
   QTest::newRow("Enter") << "Enter" << true;
-  QTest::newRow("Enter before the first frame is on show") << "Enter at once" << true;
   QTest::newRow("digits, then Enter") << "digits" << true;
   QTest::newRow("a click on the window's background") << "background" << true;
   QTest::newRow("a key while the window itself holds the focus") << "window key" << true;
@@ -1285,12 +1286,7 @@ void TestDrillWindows::stoppingTheClip() {
             QVERIFY(an1->IsPlaying());
             QCOMPARE(QApplication::focusWidget(), edit1);
 
-            if (how == QLatin1String("Enter at once")) {
-              Enter(edit1);
-              QVERIFY(watch.frames.isEmpty());
-            } else {
-              QTRY_VERIFY(an1->isVisible());
-            }
+            QTRY_VERIFY(an1->isVisible());
             if (how == QLatin1String("Enter")) {
               Enter(edit1);
             } else if (how == QLatin1String("digits")) {
@@ -1337,6 +1333,68 @@ void TestDrillWindows::stoppingTheClip() {
   QVERIFY(stopped);
   // An empty box evaluated would have said "Введите число".
   QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillWindows::answerBeforeTheClipShows_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<int>("solved");
+  QTest::addColumn<int>("errors");
+  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<bool>("clip_shows");
+  QTest::newRow("the right answer") << "right" << 1 << 1 << QStringList() << false;
+  QTest::newRow("a wrong answer again") << "wrong" << 0 << 2 << QStringList() << true;
+  QTest::newRow("Enter on the empty box") << "" << 0 << 1 << QStringList{"Введите число"} << false;
+}
+
+// Between a wrong answer and the clip's first frame on the screen the box is the pupil's: what is typed
+// goes in and Enter judges it, and the clip on its way never shows; a new wrong answer plays it anew.
+void TestDrillWindows::answerBeforeTheClipShows() {
+  QFETCH(QString, answer);
+  QFETCH(int, solved);
+  QFETCH(int, errors);
+  QFETCH(QStringList, messages);
+  QFETCH(bool, clip_shows);
+  QVERIFY(WriteLongClip("bart.avi"));
+  test::MessageAnswerer& answerer = *answerer_;
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+            AnswerWrong(edit1, State());
+            QVERIFY(an1->IsPlaying());
+            QVERIFY(!an1->IsShowing());
+
+            // No event is handled in between, so the first frame cannot be on the screen yet.
+            const double expected = State().ExpectedResult;
+            const QString typed = answer == QLatin1String("right")   ? RealToText(expected, kSeparator)
+                                  : answer == QLatin1String("wrong") ? RealToText(expected + 1, kSeparator)
+                                                                     : QString();
+            Type(edit1, typed);
+            QCOMPARE(edit1->text(), typed);
+            Enter(edit1);
+            answered = true;
+            QCOMPARE(State().SolvedCount, solved);
+            QCOMPARE(State().ErrorCount, errors);
+            QCOMPARE(answerer.Texts(), messages);
+            QCOMPARE(Text(form4, "Label1") != example, solved == 1);
+            QCOMPARE(QApplication::focusWidget(), edit1);
+            if (clip_shows) {
+              QTRY_VERIFY(an1->IsShowing());
+              an1->Stop();
+            } else {
+              QVERIFY(!an1->IsPlaying());
+              // Nothing of the overtaken clip comes later.
+              QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+              QVERIFY(watch.frames.isEmpty());
+              QVERIFY(an1->isHidden());
+            }
+            QVERIFY(!watch.box_uncovered);
+          });
+  QVERIFY(answered);
 }
 
 void TestDrillWindows::backgroundOutsideClip_data() {
