@@ -106,6 +106,21 @@ bool ClipPlayer::Start(const QString& path, QSize max_size) {
   return true;
 }
 
+void ClipPlayer::Prepare(const QString& path, QSize max_size) {
+  const QFileInfo file(path);
+  if (prepared_ || !file.isFile() || !file.isReadable()) {
+    return;
+  }
+  prepared_ = true;
+  StartThread();
+  QMetaObject::invokeMethod(
+      worker_,
+      [worker = worker_, clip = file.absoluteFilePath(), max_size] {
+        worker->Prepare(clip, max_size, kFirstFrameWait);
+      },
+      Qt::QueuedConnection);
+}
+
 void ClipPlayer::StartThread() {
   if (thread_ != nullptr) {
     return;

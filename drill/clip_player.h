@@ -61,6 +61,10 @@ class ClipPlayer : public QWidget {
   // nothing, when `path` is not a readable regular file or `max_size` is empty; otherwise the play ends
   // with one Stopped(), also when the file turns out not to play.
   bool Start(const QString& path, QSize max_size = QSize());
+  // Makes the first play of a run quick: the decoding thread loads the clip module and decodes the
+  // first frame of the clip at `path` (as Start would show it in `max_size`) in the background, showing
+  // nothing and emitting nothing. Once per player; a play started meanwhile goes first.
+  void Prepare(const QString& path, QSize max_size = QSize());
   // Ends the play in progress: hides the player and emits Stopped(); does nothing when no clip plays.
   void Stop();
   // From Start() to Stopped(), including the wait for the first frame.
@@ -124,6 +128,7 @@ class ClipPlayer : public QWidget {
   // All frames of the clip, once the decoding thread has said; -1 before.
   int frame_count_ = -1;
   QImage frame_;
+  bool prepared_ = false;
 };
 
 }  // namespace cifrolad

@@ -107,6 +107,11 @@ void DrillWindow::FormActivate() {
   StartDrill(state_);
   timer1_->start();
   FocusControl(edit1_);
+  // A clip beside the program is made ready while the pupil reads the first example, so that the first
+  // wrong answer shows it at once; a run without a clip never loads the clip module.
+  if (const QString clip = ClipPlayer::FindClip(); !clip.isEmpty()) {
+    an1_->Prepare(clip, ClipRoom());
+  }
 }
 
 void DrillWindow::FormClose() {
@@ -187,15 +192,19 @@ void DrillWindow::PlayClipAfterWrongAnswer() {
   // Looked up at every wrong answer: the file may come or go while the program runs.
   const QString clip = ClipPlayer::FindClip();
   if (!clip.isEmpty()) {
-    // The player may grow to the size of the clip's frames, but never beyond the window. It shows itself
-    // once the first frame is ready; a file that does not play ends its play unseen, without a word.
-    const QSize room = QSize(width() - an1_->x(), height() - an1_->y()).expandedTo(QSize(0, 0));
-    an1_->Start(clip, room);
+    // It shows itself once the first frame is ready; a file that does not play ends its play unseen,
+    // without a word.
+    an1_->Start(clip, ClipRoom());
   }
   // The box is not hidden under the player: hiding it would send the focus to "Закончить" and back,
   // and a screen reader would announce both moves.
   EmptyBox(edit1_);
   FocusControl(edit1_);
+}
+
+// The player may grow to the size of the clip's frames, but never beyond the window.
+QSize DrillWindow::ClipRoom() const {
+  return QSize(width() - an1_->x(), height() - an1_->y()).expandedTo(QSize(0, 0));
 }
 
 bool DrillWindow::An1KeyPress(const QKeyEvent& event) {

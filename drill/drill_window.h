@@ -12,6 +12,8 @@
 
 #include "common/window.h"
 
+#include <QSize>
+
 class QEvent;
 class QKeyEvent;
 class QLabel;
@@ -56,6 +58,7 @@ class DrillWindow : public Window {
   void PlayClipAfterWrongAnswer();
   // A key other than Enter typed into the answer box while the clip covers it. Returns whether the key
   // was used up.
+  QSize ClipRoom() const;
   bool An1KeyPress(const QKeyEvent& event);
   // The clip stopped, at its end, when stopped, or without a frame: the player hides, and the box under
   // it is emptied and given the focus.

@@ -52,6 +52,26 @@ struct Interruption {
 ClipWorker::ClipWorker(std::shared_ptr<PlayControl> control, QString module_folder)
     : control_(std::move(control)), module_folder_(std::move(module_folder)) {}
 
+void ClipWorker::Prepare(const QString& path, QSize max_size, std::chrono::milliseconds wait) {
+  // Play 0 is "no play": the preparation is wanted only while no play is.
+  constexpr int kNoPlay = 0;
+  if (!control_->IsWanted(kNoPlay)) {
+    return;
+  }
+  const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
+  Interruption interruption{control_.get(), kNoPlay, std::chrono::steady_clock::now() + wait};
+  const QByteArray file = QFile::encodeName(path);
+  if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
+      decoder->ReadFrame()) {
+    const QSize size = DisplaySize(QSize(decoder->FrameWidth(), decoder->FrameHeight()), max_size);
+    QImage frame(size, QImage::Format_RGB32);
+    if (!frame.isNull()) {
+      decoder->ConvertFrame(reinterpret_cast<std::uint32_t*>(frame.bits()), size.width(), size.height(),
+                            static_cast<int>(frame.bytesPerLine()));
+    }
+  }
+}
+
 void ClipWorker::Play(int play, const QString& path, QSize max_size,
                       std::chrono::milliseconds first_frame_wait) {
   if (!control_->IsWanted(play)) {

@@ -304,6 +304,8 @@ class TestClipPlayer : public QObject {
   void everyEndStopsOnce_data();
   void everyEndStopsOnce();
   void startDuringPlayRestarts();
+  void preparingShowsNothing_data();
+  void preparingShowsNothing();
   void leavesFocusAndClicksAlone();
 
   void clipFiles_data();
@@ -558,6 +560,38 @@ void TestClipPlayer::startDuringPlayRestarts() {
 
   host.player->Stop();
   QCOMPARE(log.stops, 2);
+}
+
+void TestClipPlayer::preparingShowsNothing_data() {
+  QTest::addColumn<bool>("start_at_once");
+  QTest::newRow("a play started while the clip is prepared") << true;
+  QTest::newRow("a play started after") << false;
+}
+
+// Preparing the first play shows and signals nothing; the play that follows, whether it overtakes the
+// preparation or comes after it, plays from the first frame and stops once.
+void TestClipPlayer::preparingShowsNothing() {
+  QFETCH(bool, start_at_once);
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(4), 10));
+  Host host;
+  host.show();
+  FrameLog log(host.player);
+
+  host.player->Prepare(ClipPlayer::FindClip(), kRoom);
+  host.player->Prepare(ClipPlayer::FindClip(), kRoom);
+  QVERIFY(!host.player->IsPlaying());
+  if (!start_at_once) {
+    QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+    QVERIFY(log.indices.isEmpty());
+    QCOMPARE(log.stops, 0);
+    QVERIFY(host.player->isHidden());
+  }
+  QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
+  QTRY_COMPARE(log.stops, 1);
+  // From its first frame (a late frame may be dropped on a busy machine, never the first).
+  QVERIFY(!log.indices.isEmpty());
+  QCOMPARE(log.indices.first(), 0);
+  QVERIFY(host.player->isHidden());
 }
 
 void TestClipPlayer::leavesFocusAndClicksAlone() {
