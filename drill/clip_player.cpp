@@ -108,15 +108,18 @@ bool ClipPlayer::Start(const QString& path, QSize max_size) {
 
 void ClipPlayer::Prepare(const QString& path, QSize max_size) {
   const QFileInfo file(path);
-  if (prepared_ || !file.isFile() || !file.isReadable()) {
+  if (prepared_ || play_ != 0 || !file.isFile() || !file.isReadable()) {
     return;
   }
   prepared_ = true;
   StartThread();
+  // Wanted like a play, so that a play's beginning or the player's end stops it; no play is in progress
+  // meanwhile (IsPlaying stays false).
+  const int preparation = control_->Begin();
   QMetaObject::invokeMethod(
       worker_,
-      [worker = worker_, clip = file.absoluteFilePath(), max_size] {
-        worker->Prepare(clip, max_size, kFirstFrameWait);
+      [worker = worker_, preparation, clip = file.absoluteFilePath(), max_size] {
+        worker->Prepare(preparation, clip, max_size, kFirstFrameWait);
       },
       Qt::QueuedConnection);
 }

@@ -52,14 +52,13 @@ struct Interruption {
 ClipWorker::ClipWorker(std::shared_ptr<PlayControl> control, QString module_folder)
     : control_(std::move(control)), module_folder_(std::move(module_folder)) {}
 
-void ClipWorker::Prepare(const QString& path, QSize max_size, std::chrono::milliseconds wait) {
-  // Play 0 is "no play": the preparation is wanted only while no play is.
-  constexpr int kNoPlay = 0;
-  if (!control_->IsWanted(kNoPlay)) {
+void ClipWorker::Prepare(int preparation, const QString& path, QSize max_size,
+                         std::chrono::milliseconds wait) {
+  if (!control_->IsWanted(preparation)) {
     return;
   }
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
-  Interruption interruption{control_.get(), kNoPlay, std::chrono::steady_clock::now() + wait};
+  Interruption interruption{control_.get(), preparation, std::chrono::steady_clock::now() + wait};
   const QByteArray file = QFile::encodeName(path);
   if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
       decoder->ReadFrame()) {

@@ -34,8 +34,9 @@ class ClipWorker : public QObject {
   void Play(int play, const QString& path, QSize max_size, std::chrono::milliseconds first_frame_wait);
   // Runs on the decoding thread: loads the clip module and decodes the first frame of the clip at `path`
   // once, throwing it away, so that the first play of a run finds the module, FFmpeg and the clip in
-  // memory. Gives way at once to a play, and takes `wait` at most once the module is loaded.
-  void Prepare(const QString& path, QSize max_size, std::chrono::milliseconds wait);
+  // memory. `preparation` is wanted like a play; it ends as soon as it is not (a play begins, the player
+  // goes), and takes `wait` at most once the module is loaded.
+  void Prepare(int preparation, const QString& path, QSize max_size, std::chrono::milliseconds wait);
 
  signals:
   // The clip module is ready (loaded at the first play of a run) and the clip of `play` is being opened.
