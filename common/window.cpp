@@ -81,8 +81,8 @@ int Window::ShowModal() {
     return kCancel;
   }
   modal_result_ = 0;
-  // The window it opens over is its transient parent: a compositor keeps it above that window and, as
-  // Wayland gives a client no say over where its windows go, places it over that window.
+  // Under Wayland the window it opens over is its transient parent: the compositor keeps it above that
+  // window and, as Wayland gives a client no say over where its windows go, may place it over that one.
   below_ = TopWindow();
   setWindowModality(Qt::ApplicationModal);
   PlaceOnScreen();
@@ -123,7 +123,12 @@ void Window::Show(QWidget* below) {
     create();
     windowHandle()->installEventFilter(new ExposeWatch(this, [this] { FrameKnown(); }));
   }
-  windowHandle()->setTransientParent(below != nullptr ? below->windowHandle() : nullptr);
+  // On X11 the program places and raises its windows itself, as it always has; under Wayland, which
+  // gives a client no say over either, the transient parent is what keeps a window above the one it
+  // opened over.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    windowHandle()->setTransientParent(below != nullptr ? below->windowHandle() : nullptr);
+  }
   show();
   // The focused control shows its focus mark from the first moment, not only after the first Tab: the
   // pupil works by keyboard, and the program puts the focus where the next key is expected. (Showing a

@@ -1380,7 +1380,10 @@ void TestDrillWindows::answerBeforeTheClipShows() {
             QCOMPARE(State().SolvedCount, solved);
             QCOMPARE(State().ErrorCount, errors);
             QCOMPARE(answerer.Texts(), messages);
-            QCOMPARE(Text(form4, "Label1") != example, solved == 1);
+            // A right answer draws a new example, which may by chance read as the last one.
+            if (solved == 0) {
+              QCOMPARE(Text(form4, "Label1"), example);
+            }
             QCOMPARE(QApplication::focusWidget(), edit1);
             if (clip_shows) {
               QTRY_VERIFY(an1->IsShowing());
