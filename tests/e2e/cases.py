@@ -1113,8 +1113,9 @@ case("gnome_wayland_windows_centred", session="gnome-wayland",
 
 @case("gnome_wayland_message_box", session="gnome-wayland", screen_size=(1366, 768))
 def gnome_wayland_message_box(s):
-    """"Введите число" opens over its sheet, and the key pressed right after Esc closes it, in the
-    same breath, already reaches the sheet's answer box."""
+    """"Введите число" opens over its sheet, and once Esc has closed it the next key reaches the sheet's
+    answer box. (The key in the same breath as Esc is the X11 case's: a compositor that has not yet
+    moved its focus when the key comes sends it to the closing window.)"""
     caption = message_caption(s)
     open_sheet(s)
     s.expect_focus(SHEET, "the first answer box", focus_in_panel(0, ""))
@@ -1124,7 +1125,9 @@ def gnome_wayland_message_box(s):
     sx, sy, sw, sh = frame_of(s, SHEET)
     check(sx <= x + w / 2 <= sx + sw and sy <= y + h / 2 <= sy + sh,
           f"the message box ({w}x{h} at {x}, {y}) is not over its sheet ({sw}x{sh} at {sx}, {sy})")
-    s.key("Escape", "7")
+    s.key("Escape")
+    s.expect_active(SHEET)
+    s.key("7")
     s.expect_focus(SHEET, "the first box holding the 7 typed right after Esc", focus_in_panel(0, "7"))
 
 
@@ -1147,14 +1150,16 @@ case("kde_wayland_only_drill", session="kde-wayland-only", screen_size=(1366, 76
 @case("gnome_wayland_only_message_box", session="gnome-wayland-only", screen_size=(1366, 768))
 @case("kde_wayland_only_message_box", session="kde-wayland-only", screen_size=(1366, 768))
 def wayland_only_message_box(s):
-    """"Введите число" takes the keyboard from its sheet, and the key pressed right after Esc closes it
-    already reaches the sheet's answer box."""
+    """"Введите число" takes the keyboard from its sheet, and once Esc has closed it the next key
+    reaches the sheet's answer box."""
     open_sheet(s)
     s.expect_focus(SHEET, "the first answer box", focus_in_panel(0, ""))
     s.key("Return")
     s.expect_active(message_caption(s))
-    s.key("Escape", "7")
-    s.expect_focus(SHEET, "the first box holding the 7 typed right after Esc", focus_in_panel(0, "7"))
+    s.key("Escape")
+    s.expect_active(SHEET)
+    s.key("7")
+    s.expect_focus(SHEET, "the first box holding the 7 typed after Esc", focus_in_panel(0, "7"))
 
 
 # ---------------------------------------------------------------------------------------------------
