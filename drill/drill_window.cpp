@@ -68,7 +68,7 @@ const ControlData kControls[] = {
 };
 
 // The clip player lies over the answer box. It has this size until a clip gives it the size of its frames.
-constexpr QRect kAn1Rect(288, 72, 137, 116);
+constexpr QRect kClipPlayerRect(288, 72, 137, 116);
 
 constexpr int kClockIntervalMs = 1000;
 
@@ -87,12 +87,12 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
   connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
           &DrillWindow::BitBtn1Click);
 
-  an1_ = new ClipPlayer(this);
-  an1_->setObjectName(QStringLiteral("An1"));
-  an1_->setGeometry(kAn1Rect);
+  clip_player_ = new ClipPlayer(this);
+  clip_player_->setObjectName(QStringLiteral("An1"));
+  clip_player_->setGeometry(kClipPlayerRect);
   // However small the clip's frames, the player covers the answer box that stays under it.
-  an1_->setMinimumSize(QRect(kAn1Rect.topLeft(), edit1_->geometry().bottomRight()).size());
-  connect(an1_, &ClipPlayer::Stopped, this, &DrillWindow::An1Stop);
+  clip_player_->setMinimumSize(QRect(kClipPlayerRect.topLeft(), edit1_->geometry().bottomRight()).size());
+  connect(clip_player_, &ClipPlayer::Stopped, this, &DrillWindow::OnClipStopped);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -110,7 +110,7 @@ void DrillWindow::FormActivate() {
   // A clip beside the program is made ready while the pupil reads the first example, so that the first
   // wrong answer shows it at once; a run without a clip never loads the clip module.
   if (const QString clip = ClipPlayer::FindClip(); !clip.isEmpty()) {
-    an1_->Prepare(clip, ClipRoom());
+    clip_player_->Prepare(clip, ClipRoom());
   }
 }
 
@@ -134,8 +134,8 @@ bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
     AnswerEntered();
     return true;
   }
-  if (an1_->IsShowing()) {
-    return An1KeyPress(event);
+  if (clip_player_->IsShowing()) {
+    return ClipKeyPress(event);
   }
   const QString typed = event.text();
   if (typed != QLatin1String(",") && typed != QLatin1String(".")) {
@@ -148,14 +148,14 @@ bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
 }
 
 void DrillWindow::AnswerEntered() {
-  // Enter during the clip only stops it; An1Stop brings the box back empty, and nothing is evaluated.
-  if (an1_->IsShowing()) {
-    an1_->Stop();
+  // Enter during the clip only stops it; OnClipStopped brings the box back empty, and nothing is evaluated.
+  if (clip_player_->IsShowing()) {
+    clip_player_->Stop();
     return;
   }
   // A clip not on the screen yet is overtaken by this answer and never shows: until its first frame the
   // box is the pupil's.
-  an1_->Stop();
+  clip_player_->Stop();
   const QChar separator = DecimalSeparator();
   switch (SubmitAnswer(state_, edit1_->text(), separator)) {
     case AnswerOutcome::NotANumber: {
@@ -194,7 +194,7 @@ void DrillWindow::PlayClipAfterWrongAnswer() {
   if (!clip.isEmpty()) {
     // It shows itself once the first frame is ready; a file that does not play ends its play unseen,
     // without a word.
-    an1_->Start(clip, ClipRoom());
+    clip_player_->Start(clip, ClipRoom());
   }
   // The box is not hidden under the player: hiding it would send the focus to "Закончить" and back,
   // and a screen reader would announce both moves.
@@ -204,10 +204,10 @@ void DrillWindow::PlayClipAfterWrongAnswer() {
 
 // The player may grow to the size of the clip's frames, but never beyond the window.
 QSize DrillWindow::ClipRoom() const {
-  return QSize(width() - an1_->x(), height() - an1_->y()).expandedTo(QSize(0, 0));
+  return QSize(width() - clip_player_->x(), height() - clip_player_->y()).expandedTo(QSize(0, 0));
 }
 
-bool DrillWindow::An1KeyPress(const QKeyEvent& event) {
+bool DrillWindow::ClipKeyPress(const QKeyEvent& event) {
   // Tab still moves on to "Закончить", as it would from the box.
   if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
     return false;
@@ -215,12 +215,12 @@ bool DrillWindow::An1KeyPress(const QKeyEvent& event) {
   return !event.text().isEmpty();
 }
 
-void DrillWindow::An1Stop() {
+void DrillWindow::OnClipStopped() {
   // A clip that never reached the screen leaves the box as the pupil has it.
-  if (!an1_->ShowedFrame()) {
+  if (!clip_player_->ShowedFrame()) {
     return;
   }
-  an1_->hide();
+  clip_player_->hide();
   EmptyBox(edit1_);
   // A clip stopped by the closing window leaves the focus alone: that window is on its way out.
   if (!closing_) {
@@ -230,7 +230,7 @@ void DrillWindow::An1Stop() {
 
 void DrillWindow::StopClockAndClip() {
   timer1_->stop();
-  an1_->Stop();
+  clip_player_->Stop();
 }
 
 void DrillWindow::BitBtn1Click() {
@@ -270,12 +270,12 @@ void DrillWindow::ShowResultAndClose() {
   CloseWithResult(kCancel);
 }
 
-// The clip is stopped first, so its stop handling (An1Stop) runs just as after Enter in the box.
+// The clip is stopped first, so its stop handling (OnClipStopped) runs just as after Enter in the box.
 void DrillWindow::FormClick() {
-  an1_->Stop();
+  clip_player_->Stop();
   EmptyBox(edit1_);
   edit1_->show();
-  an1_->hide();
+  clip_player_->hide();
 }
 
 void DrillWindow::FormKeyPress() {

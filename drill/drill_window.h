@@ -59,10 +59,10 @@ class DrillWindow : public Window {
   // A key other than Enter typed into the answer box while the clip covers it. Returns whether the key
   // was used up.
   QSize ClipRoom() const;
-  bool An1KeyPress(const QKeyEvent& event);
+  bool ClipKeyPress(const QKeyEvent& event);
   // The clip stopped, at its end, when stopped, or without a frame: the player hides, and the box under
   // it is emptied and given the focus.
-  void An1Stop();
+  void OnClipStopped();
   // The drill is over: no more ticks, and no clip left playing under a message or the result.
   void StopClockAndClip();
   void BitBtn1Click();
@@ -77,7 +77,7 @@ class DrillWindow : public Window {
   QLabel* label1_ = nullptr;
   QLabel* label3_ = nullptr;
   QLineEdit* edit1_ = nullptr;
-  ClipPlayer* an1_ = nullptr;
+  ClipPlayer* clip_player_ = nullptr;
   QTimer* timer1_ = nullptr;
   // "Введите число" is open: a time-up tick then waits until the pupil has closed it.
   bool message_open_ = false;

@@ -148,17 +148,17 @@ void AnswerWrong(QLineEdit* box, const DrillState& state) {
 class ClipWatch {
  public:
   explicit ClipWatch(const QWidget& form4)
-      : an1_(Get<ClipPlayer>(form4, "An1")), edit1_(Get<QLineEdit>(form4, "Edit1")) {
-    QObject::connect(an1_, &ClipPlayer::FrameShown, &receiver_, [this](int index) {
-      const QImage& frame = an1_->CurrentFrame();
+      : player_(Get<ClipPlayer>(form4, "An1")), edit1_(Get<QLineEdit>(form4, "Edit1")) {
+    QObject::connect(player_, &ClipPlayer::FrameShown, &receiver_, [this](int index) {
+      const QImage& frame = player_->CurrentFrame();
       frames << index;
       colours << (frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
       frame_sizes << frame.size();
-      places << (an1_->isVisible() ? an1_->geometry() : QRect());
+      places << (player_->isVisible() ? player_->geometry() : QRect());
       focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != edit1_;
       Check();
     });
-    QObject::connect(an1_, &ClipPlayer::Stopped, &receiver_, [this] {
+    QObject::connect(player_, &ClipPlayer::Stopped, &receiver_, [this] {
       ++stops;
       Check();
     });
@@ -168,9 +168,10 @@ class ClipWatch {
   }
   // Called at every moment the test looks, besides every frame and stop.
   void Check() {
-    const QWidget* on_top = an1_->parentWidget()->childAt(edit1_->geometry().center());
-    box_uncovered = box_uncovered || (an1_->isVisible() && (!edit1_->isVisible() || on_top != an1_ ||
-                                                            !an1_->geometry().contains(edit1_->geometry())));
+    const QWidget* on_top = player_->parentWidget()->childAt(edit1_->geometry().center());
+    box_uncovered =
+        box_uncovered || (player_->isVisible() && (!edit1_->isVisible() || on_top != player_ ||
+                                                   !player_->geometry().contains(edit1_->geometry())));
   }
 
   QList<int> frames;
@@ -184,7 +185,7 @@ class ClipWatch {
   QStringList focus_moves;
 
  private:
-  ClipPlayer* an1_;
+  ClipPlayer* player_;
   QLineEdit* edit1_;
   QObject receiver_;
 };
