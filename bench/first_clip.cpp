@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,18 +41,10 @@ class FirstClip {
   FirstClip(Program& program, bool settled) : program_(program), settled_(settled) {}
 
   void Start() {
-    WhenShown(QStringLiteral("Form1"), [](QWidget& settings) {
-      QTest::mouseClick(Control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
-    });
-    WhenShown(QStringLiteral("Form2"), [this](QWidget& name_window) {
-      WhenShown(QStringLiteral("Form4"), [this](QWidget& drill) {
-        QTimer::singleShot(settled_ ? kSettledMs : 0, &drill, [this, &drill] { AnswerWrong(drill); });
-      });
-      auto* name = Control<QLineEdit>(name_window, "Edit1");
-      Type(name, QStringLiteral("Соня"));
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    program_.Main().findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    OpenDrill(program_.Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Соня"),
+              [this](QWidget& drill) {
+                QTimer::singleShot(settled_ ? kSettledMs : 0, &drill, [this, &drill] { AnswerWrong(drill); });
+              });
   }
 
  private:

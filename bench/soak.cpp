@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,16 +40,8 @@ class Soak {
   void Start() {
     std::printf("answers  resident KiB  ms per answer: median  largest\n");
     std::printf("%7d  %12ld\n", 0, ResidentKib());
-    WhenShown(QStringLiteral("Form1"), [](QWidget& settings) {
-      QTest::mouseClick(Control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
-    });
-    WhenShown(QStringLiteral("Form2"), [this](QWidget& name_window) {
-      WhenShown(QStringLiteral("Form4"), [this](QWidget& drill) { Answer(drill); });
-      auto* name = Control<QLineEdit>(name_window, "Edit1");
-      Type(name, QStringLiteral("Соня"));
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    program_.Main().findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    OpenDrill(program_.Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Соня"),
+              [this](QWidget& drill) { Answer(drill); });
   }
 
  private:

@@ -2,8 +2,11 @@
 
 #include "drill/clip/clip_module.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +51,19 @@ void WhenShown(const QString& name, std::function<void(QWidget&)> step) {
 
 void WhenNoModal(std::function<void()> step) {
   When([] { return QApplication::activeModalWidget() == nullptr; }, std::move(step));
+}
+
+void OpenDrill(QAction* settings_command, const QString& pupil, std::function<void(QWidget&)> in_drill) {
+  WhenShown(QStringLiteral("Form1"), [](QWidget& settings) {
+    QTest::mouseClick(Control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
+  });
+  WhenShown(QStringLiteral("Form2"), [pupil, in_drill = std::move(in_drill)](QWidget& name_window) {
+    WhenShown(QStringLiteral("Form4"), in_drill);
+    auto* name = Control<QLineEdit>(name_window, "Edit1");
+    Type(name, pupil);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  settings_command->trigger();
 }
 
 void Type(QWidget* widget, const QString& text) {

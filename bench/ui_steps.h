@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QAction;
+
 namespace cifrolad::bench {
 
 // The program's window with this object name, or null.
@@ -33,6 +35,10 @@ void WhenShown(const QString& name, std::function<void(QWidget&)> step);
 
 // Calls `step` once no window is modal (all were closed), from a fresh turn of the event loop.
 void WhenNoModal(std::function<void()> step);
+
+// From the settings window's "Решать!" and the pupil-name window to the drill: triggers `settings_command`
+// (the menu command that opens the settings), then calls `in_drill` once the drill window is shown.
+void OpenDrill(QAction* settings_command, const QString& pupil, std::function<void(QWidget&)> in_drill);
 
 // Types `text` into `widget` one key at a time, as a keyboard delivers it (Cyrillic included).
 void Type(QWidget* widget, const QString& text);
