@@ -1,8 +1,13 @@
 #include "common/program_style.h"
 
+#include "common/table_layout.h"
+
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace cifrolad {
 
@@ -22,6 +27,26 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     }
   }
   QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+  const int metric_px = QProxyStyle::pixelMetric(metric, option, widget);
+  switch (metric) {
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_RadioButtonLabelSpacing:
+    case PM_CheckBoxLabelSpacing:
+    case PM_ButtonMargin:
+      if (widget != nullptr) {
+        const double scale = TableScale(*widget->window());
+        return std::max(1, static_cast<int>(std::lround(metric_px * scale)));
+      }
+      return metric_px;
+    default:
+      return metric_px;
+  }
 }
 
 }  // namespace cifrolad

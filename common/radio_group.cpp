@@ -1,5 +1,7 @@
 #include "common/radio_group.h"
 
+#include "common/table_layout.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cifrolad {
 namespace {
@@ -20,14 +23,10 @@ constexpr int kBottomMargin = 4;
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-  // The items share the space below the caption evenly, one per row, each centred in its row, and
-  // start the same distance inside the group's edges whatever frame the style draws.
+  // The items share the space below the caption evenly, one per row, each centred in its row.
   auto* rows = new QVBoxLayout(this);
-  const QMargins frame = contentsMargins();
-  rows->setContentsMargins(std::max(0, kItemIndent - frame.left()), 0,
-                           std::max(0, kItemIndent - frame.right()),
-                           std::max(0, kBottomMargin - frame.bottom()));
   rows->setSpacing(0);
+  UpdateMargins();
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
     buttons_->addButton(button, i);
@@ -42,6 +41,23 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
     }
   });
   UpdateTabStop();
+}
+
+void RadioGroup::UpdateMargins() {
+  const double scale = TableScale(*window());
+  const auto scaled = [scale](int px) { return static_cast<int>(std::lround(px * scale)); };
+  const QMargins frame = contentsMargins();
+  layout()->setContentsMargins(std::max(0, scaled(kItemIndent) - frame.left()), 0,
+                               std::max(0, scaled(kItemIndent) - frame.right()),
+                               std::max(0, scaled(kBottomMargin) - frame.bottom()));
+}
+
+// A window laid out at another scale gives its controls new fonts.
+void RadioGroup::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::FontChange && layout() != nullptr) {
+    UpdateMargins();
+  }
 }
 
 int RadioGroup::ItemIndex() const {

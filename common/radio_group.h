@@ -31,9 +31,13 @@ class RadioGroup : public QGroupBox {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void UpdateTabStop();
+  // The items start the same distance inside the group's edges whatever frame the style draws, at the
+  // window's present scale.
+  void UpdateMargins();
 
   QButtonGroup* buttons_;
   bool setting_ = false;

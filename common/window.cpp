@@ -1,17 +1,22 @@
 #include "common/window.h"
 
 #include "common/frame_metrics.h"
+#include "common/panel.h"
+#include "common/table_layout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -176,9 +181,18 @@ void Window::PlaceOnScreen() {
     move(position_);
     return;
   }
-  // A window never opens partly off the screen: one that can be resized shrinks to the room there is,
-  // and any window is moved into it (its top-left corner first, where it cannot fit).
+  // A window never opens partly off the screen: one too large for the room there is at the desktop's
+  // scale is laid out smaller as a whole, and any window is moved into it (its top-left corner first,
+  // where it still cannot fit).
   const QRect room = screen->availableGeometry();
+  QSize room_for_client = room.size().shrunkBy(frame);
+  // At a fractional scale the free area, the frame and the window are each rounded on their way to
+  // the screen's pixels, together by up to two of the window's.
+  const qreal ratio = screen->devicePixelRatio();
+  if (ratio != std::floor(ratio)) {
+    room_for_client -= QSize(2, 2);
+  }
+  FitInto(room_for_client);
   if (minimumSize() != maximumSize()) {
     resize(size().boundedTo(room.size().shrunkBy(frame)));
   }
@@ -200,6 +214,12 @@ void Window::PlaceOnScreen() {
   awaiting_frame_ = !known_frame_.has_value();
 }
 
+void Window::FitInto(QSize room) {
+  if (FitTableLayout(*this, room)) {
+    TableLayoutChanged();
+  }
+}
+
 // Once the window manager has framed a window it has just placed by the expected frame, the window is
 // placed again if the real frame is not that one.
 void Window::FrameKnown() {
@@ -210,6 +230,11 @@ void Window::FrameKnown() {
   if (*known_frame_ != placed_frame_) {
     PlaceOnScreen();
   }
+}
+
+void Window::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  DrawPanelFrames(*this, painter);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -12,11 +12,13 @@
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
 
 class QCloseEvent;
+class QPaintEvent;
 class QEventLoop;
 
 namespace cifrolad {
@@ -49,6 +51,9 @@ class Window : public QWidget {
   // window manager draws around it and wholly inside the screen's free area.
   void SetPlacement(Placement placement, QPoint position = {});
   void PlaceOnScreen();
+  // Lays the window out as a whole at the largest scale, at most its table's, at which its client area
+  // fits into `room`: geometry and fonts by one factor, so every control stays whole.
+  void FitInto(QSize room);
   // Shows the window above `below` (none: a window of its own); once it is framed on screen, it is placed
   // again if its frame is not the one it was placed by.
   void Show(QWidget* below = nullptr);
@@ -63,7 +68,11 @@ class Window : public QWidget {
   virtual void FormActivate() {}
   // The window closes in any way (a closing button or the close button).
   virtual void FormClose() {}
+  // The window has been laid out again from its tables at another scale: what it placed itself (lines
+  // that flowed, controls it made) it places again.
+  virtual void TableLayoutChanged() {}
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // The window manager's frame around this window: the real one once the window is on screen, else the

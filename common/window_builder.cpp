@@ -2,12 +2,14 @@
 
 #include "common/accessibility.h"
 #include "common/frame_metrics.h"
+#include "common/panel.h"
 #include "common/radio_group.h"
 #include "common/svg_picture_engine.h"
+#include "common/table_layout.h"
 #include "common/window.h"
 
 #include <QCheckBox>
-#include <QFrame>
+#include <QFont>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -16,9 +18,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace cifrolad {
@@ -36,11 +41,6 @@ const QIcon& Picture(const char* path) {
   return *found;
 }
 
-// The table's own geometry, kept on each control so later layout passes can start again from it.
-constexpr char kTableRect[] = "tableRect";
-// Space kept between two pieces of one line when the first has grown into the second.
-constexpr int kPieceGap = 3;
-
 void SetTextColour(QWidget* widget, const QColor& colour) {
   if (!colour.isValid()) {
     return;
@@ -50,13 +50,6 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::ButtonText, colour);
   palette.setColor(QPalette::Text, colour);
   widget->setPalette(palette);
-}
-
-QFrame* MakePanel(bool bordered, QWidget* parent) {
-  auto* panel = new QFrame(parent);
-  panel->setFrameStyle(bordered ? (QFrame::Box | QFrame::Raised) : (QFrame::Panel | QFrame::Raised));
-  panel->setLineWidth(bordered ? 2 : 1);
-  return panel;
 }
 
 QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent) {
@@ -107,7 +100,8 @@ QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent
 void BuildWindow(Window& window, const WindowData& window_data, std::span<const ControlData> controls) {
   window.setObjectName(QString::fromUtf8(window_data.name));
   window.setWindowTitle(QString::fromUtf8(window_data.caption));
-  window.setFont(UiFont(window_data.font_px));
+  const QFont font = UiFont(window_data.font_px);
+  window.setFont(font);
   QPalette palette = window.palette();
   if (window_data.background.isValid()) {
     palette.setColor(QPalette::Window, window_data.background);
@@ -121,6 +115,7 @@ void BuildWindow(Window& window, const WindowData& window_data, std::span<const 
   window.setAutoFillBackground(true);
 
   const QSize client = ClientSize(window_data);
+  KeepTableLayout(window, QRect(QPoint(), client), font);
   if (window_data.frame == Frame::Resizable) {
     window.resize(client);
   } else {
@@ -145,12 +140,14 @@ void BuildWindow(Window& window, const WindowData& window_data, std::span<const 
     if (control.announced) {
       MarkAnnounced(qobject_cast<QLabel*>(widget));
     }
+    std::optional<QFont> own_font;
     if (control.font_px != 0 || control.style != kRegular) {
-      widget->setFont(UiFont(control.font_px != 0 ? control.font_px : window_data.font_px, control.style));
+      own_font = UiFont(control.font_px != 0 ? control.font_px : window_data.font_px, control.style);
+      widget->setFont(*own_font);
     }
     SetTextColour(widget, control.colour);
     widget->setGeometry(control.rect);
-    widget->setProperty(kTableRect, control.rect);
+    KeepTableLayout(*widget, control.rect, own_font);
     // A hidden window gets no resize events, so a control with its own layout (a radio group) is laid
     // out now, at its final font and size, rather than when it is first shown.
     if (QLayout* layout = widget->layout()) {
@@ -194,40 +191,6 @@ QMenuBar* BuildMenu(QWidget& window, std::span<const MenuEntry> items) {
   }
   bar->setGeometry(0, 0, window.width(), bar->sizeHint().height());
   return bar;
-}
-
-void FlowLine(std::span<QWidget* const> pieces) {
-  int previous_right = -1;
-  for (QWidget* piece : pieces) {
-    const QRect table = piece->property(kTableRect).toRect();
-    int left = table.x();
-    if (previous_right >= 0 && left < previous_right + kPieceGap) {
-      left = previous_right + kPieceGap;
-    }
-    piece->move(left, piece->y());
-    previous_right = left + piece->width();
-  }
-}
-
-void FitLabel(QWidget* widget) {
-  auto* label = qobject_cast<QLabel*>(widget);
-  if (label == nullptr) {
-    return;
-  }
-  const QRect table = label->property(kTableRect).toRect();
-  const QSize hint = label->sizeHint();
-  if (label->wordWrap()) {
-    const int width = table.width() > 0 ? table.width() : hint.width();
-    label->resize(width, std::max(table.height(), label->heightForWidth(width)));
-    return;
-  }
-  const QSize size(std::max(table.width(), hint.width()), std::max(table.height(), hint.height()));
-  if (label->alignment() & Qt::AlignRight) {
-    label->setGeometry(std::max(0, table.x() + table.width() - size.width()), label->y(), size.width(),
-                       size.height());
-  } else {
-    label->resize(size);
-  }
 }
 
 }  // namespace cifrolad

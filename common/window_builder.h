@@ -1,4 +1,4 @@
-// Makes windows from their tables (window_data.h) and keeps lines of text pieces from overlapping.
+// Makes windows from their tables (window_data.h).
 #pragma once
 
 #include "common/window_data.h"
@@ -19,13 +19,5 @@ void BuildWindow(Window& window, const WindowData& window_data, std::span<const 
 // Creates a menu bar at the top of the window from a menu tree; submenus are QMenus and commands
 // QActions, each named by its entry's name.
 QMenuBar* BuildMenu(QWidget& window, std::span<const MenuEntry> items);
-
-// Lays out one line of pieces, given left to right: each piece starts at its own left position from the
-// table, or further right where the piece before it has grown (a longer number, a wider font).
-void FlowLine(std::span<QWidget* const> pieces);
-
-// A label's size from its text: at least the table's size, wide enough for the text, or for a
-// word-wrapping label tall enough at its width.
-void FitLabel(QWidget* label);
 
 }  // namespace cifrolad

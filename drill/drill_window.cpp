@@ -4,6 +4,7 @@
 #include "common/empty_box.h"
 #include "common/message_box.h"
 #include "common/number_text.h"
+#include "common/table_layout.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
 #include "drill/clip_player.h"
@@ -89,9 +90,8 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
 
   clip_player_ = new ClipPlayer(this);
   clip_player_->setObjectName(QStringLiteral("An1"));
-  clip_player_->setGeometry(kClipPlayerRect);
-  // However small the clip's frames, the player covers the answer box that stays under it.
-  clip_player_->setMinimumSize(QRect(kClipPlayerRect.topLeft(), edit1_->geometry().bottomRight()).size());
+  KeepTableLayout(*clip_player_, kClipPlayerRect);
+  PlaceClipPlayer();
   connect(clip_player_, &ClipPlayer::Stopped, this, &DrillWindow::OnClipStopped);
 
   timer1_ = new QTimer(this);
@@ -200,6 +200,17 @@ void DrillWindow::PlayClipAfterWrongAnswer() {
   // and a screen reader would announce both moves.
   EmptyBox(edit1_);
   FocusControl(edit1_);
+}
+
+void DrillWindow::TableLayoutChanged() {
+  PlaceClipPlayer();
+}
+
+void DrillWindow::PlaceClipPlayer() {
+  const QRect place = TableRect(*clip_player_);
+  // However small the clip's frames, the player covers the answer box that stays under it.
+  clip_player_->setMinimumSize(QRect(place.topLeft(), edit1_->geometry().bottomRight()).size());
+  clip_player_->setGeometry(place);
 }
 
 // The player may grow to the size of the clip's frames, but never beyond the window.

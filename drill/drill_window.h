@@ -44,6 +44,7 @@ class DrillWindow : public Window {
  protected:
   void FormActivate() override;
   void FormClose() override;
+  void TableLayoutChanged() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -56,9 +57,11 @@ class DrillWindow : public Window {
   void ShowExample(const QString& example);
   // A wrong answer empties the answer box and plays the clip over it, when there is one.
   void PlayClipAfterWrongAnswer();
+  // The player over the answer box, at the window's present scale.
+  void PlaceClipPlayer();
+  QSize ClipRoom() const;
   // A key other than Enter typed into the answer box while the clip covers it. Returns whether the key
   // was used up.
-  QSize ClipRoom() const;
   bool ClipKeyPress(const QKeyEvent& event);
   // The clip stopped, at its end, when stopped, or without a frame: the player hides, and the box under
   // it is emptied and given the focus.

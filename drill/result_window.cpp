@@ -1,6 +1,7 @@
 #include "drill/result_window.h"
 
 #include "common/number_text.h"
+#include "common/table_layout.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
 #include "drill/drill_logic.h"
@@ -126,6 +127,15 @@ void ResultWindow::FormActivate() {
     label->setText(text);
     FitLabel(label);
   }
+  FlowLines();
+}
+
+void ResultWindow::TableLayoutChanged() {
+  FlowLines();
+}
+
+// Each value follows its caption, further right where the caption has grown.
+void ResultWindow::FlowLines() {
   for (const auto& [caption, value] : kLines) {
     QWidget* const line[] = {findChild<QLabel*>(QString::fromUtf8(caption)),
                              findChild<QLabel*>(QString::fromUtf8(value))};

@@ -17,8 +17,11 @@ class ResultWindow : public Window {
  protected:
   void FormActivate() override;
   void FormClose() override;
+  void TableLayoutChanged() override;
 
  private:
+  void FlowLines();
+
   DrillState& state_;
   Window& pupil_name_window_;
 };

@@ -4,6 +4,7 @@
 #include "common/message_box.h"
 #include "common/number_text.h"
 #include "common/random.h"
+#include "common/table_layout.h"
 #include "common/window_builder.h"
 
 #include <QEvent>
@@ -219,11 +220,7 @@ ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
   found.box = Named<QLineEdit>(*found.panel, kBoxes[problem]);
   found.correct = Named<QLabel>(*found.panel, problem_data.correct);
   found.wrong = Named<QLabel>(*found.panel, problem_data.wrong);
-  // Every control still stands where the table put it, so its top is the table's.
-  const auto placed = [&found](const char* name) {
-    auto* widget = Named<QWidget>(*found.panel, name);
-    return Placed{widget, widget->y()};
-  };
+  const auto placed = [&found](const char* name) { return Named<QWidget>(*found.panel, name); };
   int line = INT_MIN;
   for (const Piece& piece : problem_data.text) {
     if (found.rows.empty() || piece.line != line) {
@@ -232,7 +229,7 @@ ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
     }
     found.rows.back().push_back(placed(piece.name));
     if (piece.kind == PieceKind::Slot) {
-      found.slot_labels.push_back(qobject_cast<QLabel*>(found.rows.back().back().widget));
+      found.slot_labels.push_back(qobject_cast<QLabel*>(found.rows.back().back()));
     }
   }
   Q_ASSERT(found.slot_labels.size() <= kMaxSlots);
@@ -265,19 +262,23 @@ void ProblemSheet::LayOutProblem(int problem) {
   // Each row keeps its table positions where they leave room; a row that has grown pushes the pieces after
   // it to the right, and the rows below it down.
   int bottom = 0;
-  for (const std::vector<Placed>& row : problems_[problem].rows) {
-    std::vector<QWidget*> widgets;
+  for (const std::vector<QWidget*>& row : problems_[problem].rows) {
     int top = INT_MAX;
-    for (const Placed& piece : row) {
-      widgets.push_back(piece.widget);
-      top = std::min(top, piece.top);
+    for (const QWidget* piece : row) {
+      top = std::min(top, TableRect(*piece).top());
     }
-    FlowLine(widgets);
+    FlowLine(row);
     const int shift = std::max(0, bottom - top);
-    for (const Placed& piece : row) {
-      piece.widget->move(piece.widget->x(), piece.top + shift);
-      bottom = std::max(bottom, piece.widget->geometry().bottom() + 1);
+    for (QWidget* piece : row) {
+      piece->move(piece->x(), TableRect(*piece).top() + shift);
+      bottom = std::max(bottom, piece->geometry().bottom() + 1);
     }
+  }
+}
+
+void ProblemSheet::TableLayoutChanged() {
+  for (int i = 0; i < kProblemCount; ++i) {
+    LayOutProblem(i);
   }
 }
 

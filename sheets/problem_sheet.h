@@ -38,15 +38,10 @@ class ProblemSheet : public Window {
 
  protected:
   void FormActivate() override;
+  void TableLayoutChanged() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A control of a problem with the top the window's table gives it, which layout passes start from.
-  struct Placed {
-    QWidget* widget = nullptr;
-    int top = 0;
-  };
-
   struct Problem {
     QWidget* panel = nullptr;
     QLineEdit* box = nullptr;
@@ -54,7 +49,7 @@ class ProblemSheet : public Window {
     QLabel* wrong = nullptr;
     std::vector<QLabel*> slot_labels;
     // Top to bottom: the text lines, the answer row, the verdicts; each left to right.
-    std::vector<std::vector<Placed>> rows;
+    std::vector<std::vector<QWidget*>> rows;
   };
 
   void NewProblems();

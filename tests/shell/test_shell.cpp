@@ -23,6 +23,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +53,18 @@ class CountingWindow : public Window {
  protected:
   void FormActivate() override { ++activations; }
 };
+
+// Where each named control of a window stands and how large its text is.
+std::map<QString, std::pair<QRect, int>> ControlsOf(const QWidget& window) {
+  std::map<QString, std::pair<QRect, int>> controls;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    // Qt's own inner widgets (a menu bar's hidden extension button) are not the window's.
+    if (!control->objectName().isEmpty() && !control->objectName().startsWith(QStringLiteral("qt_"))) {
+      controls[control->objectName()] = {control->geometry(), control->font().pixelSize()};
+    }
+  }
+  return controls;
+}
 
 // The captions from the menu bar down to an item.
 QStringList MenuPath(const QAction* action) {
@@ -90,6 +104,8 @@ class TestShell : public QObject {
   void windowsOpenWhollyOnScreen_data();
   void windowsOpenWhollyOnScreen();
   void layoutOfEveryWindow();
+  void windowsLaidOutSmallerToFit_data();
+  void windowsLaidOutSmallerToFit();
   void exitEndsEventLoop_data();
   void exitEndsEventLoop();
   void platformOfTheSession_data();
@@ -574,6 +590,66 @@ void TestShell::layoutOfEveryWindow() {
     const QStringList problems = test::LayoutProblems(window);
     QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + ": " + problems.join("; ")));
   }
+}
+
+void TestShell::windowsLaidOutSmallerToFit_data() {
+  QTest::addColumn<double>("width_share");
+  QTest::addColumn<double>("height_share");
+  QTest::newRow("a little lower (a task bar at 150 %)") << 1.2 << 0.94;
+  QTest::newRow("narrower") << 0.8 << 1.0;
+  QTest::newRow("both, the narrower way decides") << 0.75 << 0.9;
+  QTest::newRow("half") << 0.5 << 0.5;
+  QTest::newRow("too small to read: kept at half") << 0.3 << 0.4;
+}
+
+// A window too large for the room there is is laid out smaller as a whole: its size and every
+// control's geometry and text by one factor, every control whole and its text fitting; given room
+// again, it stands exactly as its table gives it.
+void TestShell::windowsLaidOutSmallerToFit() {
+  QFETCH(double, width_share);
+  QFETCH(double, height_share);
+  int windows = 0;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<Window*>(top);
+    if (window == nullptr || !window->objectName().startsWith(QStringLiteral("Form"))) {
+      continue;
+    }
+    ++windows;
+    const QString name = window->objectName();
+    const QSize table = window->size();
+    const auto as_built = ControlsOf(*window);
+    const QSize room(qRound(table.width() * width_share), qRound(table.height() * height_share));
+    // The largest that fits, but never less than half the table's.
+    const double scale = std::max(
+        0.5, std::min({1.0, double(room.width()) / table.width(), double(room.height()) / table.height()}));
+    window->FitInto(room);
+    QVERIFY2(std::abs(window->width() - table.width() * scale) <= 1 &&
+                 std::abs(window->height() - table.height() * scale) <= 1,
+             qPrintable(QStringLiteral("%1: %2 x %3 from %4 x %5")
+                            .arg(name)
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(table.width())
+                            .arg(table.height())));
+    if (scale > 0.5) {
+      QVERIFY2(window->width() <= room.width() && window->height() <= room.height(), qPrintable(name));
+    }
+    for (const auto& [control, built] : as_built) {
+      const QWidget* widget = window->findChild<QWidget*>(control);
+      QVERIFY2(widget->font().pixelSize() <= built.second * scale + 1e-9,
+               qPrintable(QStringLiteral("%1 %2: %3 px text from %4 px")
+                              .arg(name, control)
+                              .arg(widget->font().pixelSize())
+                              .arg(built.second)));
+    }
+    const QStringList problems = test::LayoutProblems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(name + ": " + problems.join("; ")));
+
+    window->FitInto(table);
+    QCOMPARE(window->size(), table);
+    QVERIFY2(ControlsOf(*window) == as_built, qPrintable(name + " is not as its table gives it again"));
+  }
+  QVERIFY(windows >= 10);
 }
 
 void TestShell::exitEndsEventLoop_data() {

@@ -3,8 +3,14 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace cifrolad::test {
 namespace {
@@ -34,6 +40,28 @@ QList<const QWidget*> NamedChildren(const QWidget* parent, Controls which) {
   return result;
 }
 
+// The width a button needs for its picture and text. A push button's own size hint also asks for the
+// style's preferred least width (Fusion's 80 px for any button with a text), which a window laid out
+// smaller than its table does not keep; the text and picture still have to fit.
+int NeededWidth(const QAbstractButton* button) {
+  const auto* push = qobject_cast<const QPushButton*>(button);
+  if (push == nullptr) {
+    return button->sizeHint().width();
+  }
+  QStyleOptionButton option;
+  option.initFrom(push);
+  option.features = push->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+  option.icon = push->icon();
+  option.iconSize = push->iconSize();
+  QSize contents = push->fontMetrics().size(Qt::TextShowMnemonic, push->text());
+  if (!push->icon().isNull()) {
+    // Qt's push button keeps 4 px between its picture and its text.
+    contents = QSize(contents.width() + push->iconSize().width() + 4,
+                     std::max(contents.height(), push->iconSize().height()));
+  }
+  return push->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, push).width();
+}
+
 void CheckTextFits(const QWidget* widget, QStringList& problems) {
   if (const auto* label = qobject_cast<const QLabel*>(widget)) {
     const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
@@ -43,7 +71,7 @@ void CheckTextFits(const QWidget* widget, QStringList& problems) {
       problems << QStringLiteral("%1 is too small for its text").arg(Describe(widget));
     }
   } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-    if (button->width() < button->sizeHint().width()) {
+    if (button->width() < NeededWidth(button)) {
       problems << QStringLiteral("%1 is too narrow for its text").arg(Describe(widget));
     }
   }
