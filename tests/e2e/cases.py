@@ -1044,6 +1044,87 @@ def windows_stay_on_screen_at_double_scale(s):
     check(not problems, "; ".join(problems))
 
 
+def off_free_area(s, title, centred=True):
+    """What is wrong with where the window stands: its frame leaves the free area (the screen above the
+    task bar), or it is not centred there."""
+    x, y, w, h = frame_of(s, title)
+    sw, sh = s.screen_size
+    free = sh - s.task_bar
+    if x < 0 or y < 0 or x + w > sw or y + h > free:
+        return f"{title!r} frame {w}x{h} at ({x}, {y}) leaves the {sw}x{free} free area"
+    dx, dy = (x + w / 2) - sw / 2, (y + h / 2) - free / 2
+    if centred and (abs(dx) > 1 or abs(dy) > 1):
+        return f"{title!r} frame {w}x{h} at ({x}, {y}) is off the free area's centre by ({dx:+.1f}, {dy:+.1f})"
+    return None
+
+
+def cut_controls(s, title):
+    """The shown controls and texts of the window that leave its client area: cut off where the window
+    was given less room than its controls need (whatever units AT-SPI reports, both are in the same)."""
+    window = s.screen.window(title)
+    wx, wy, ww, wh = window.extents
+    cut = []
+    for node in window.walk():
+        if node.role not in CONTROL_ROLES + (Role.LABEL,) or not node.showing:
+            continue
+        x, y, w, h = node.extents
+        if x < wx or y < wy or x + w > wx + ww or y + h > wy + wh:
+            cut.append(f"{node.name or node.role_name!r} at ({x}, {y}, {w}x{h})")
+    if cut:
+        return f"{title!r} ({ww}x{wh} at {wx}, {wy}) cuts off " + ", ".join(cut)
+    return None
+
+
+def placed_whole(s, title, centred=True):
+    return [off_free_area(s, title, centred), cut_controls(s, title)]
+
+
+@case("windows_fit_a_laptop_at_150_percent", screen_size=(1366, 768), dpi=144, task_bar=40)
+def windows_fit_a_laptop_at_150_percent(s):
+    """On a 1366x768 laptop at 150 % (Xft.dpi: 144) with a 40 px task bar, the settings and the sheets
+    are too tall for the free area: each window opens wholly above the task bar, centred in the free
+    area where it is placed in the centre, with every control whole inside it, and still works by keys:
+    "Решать!" leads to the drill, whose answer is judged, and to the result."""
+    problems = placed_whole(s, MAIN)
+    choose_from_menu(s, ["Примеры"])
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    problems += placed_whole(s, SETTINGS)
+    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
+    tab_to(s, SETTINGS, "'Решать!'", is_button("Решать!"), backwards=True)
+    s.key("Return")
+    s.expect_active(NAME)
+    problems += placed_whole(s, NAME)
+    start_drill(s, "Оля")
+    problems += placed_whole(s, DRILL)
+    example = s.expect(DRILL, "an example", example_of)
+    answer(s, written(answer_of(example)), None)
+    tab_to(s, DRILL, "'Закончить'", is_button("Закончить"))
+    s.key("Return")
+    s.expect_active(RESULT)
+    s.expect(RESULT, "1 solved", lambda window: window.find_text("1", showing=True))
+    # The result stands in the centre of the whole screen.
+    problems += placed_whole(s, RESULT, centred=False)
+    for _ in (RESULT, NAME, SETTINGS):
+        s.key("alt+F4")
+    s.expect_active(MAIN)
+    for path, caption in SHEETS:
+        choose_from_menu(s, path)
+        s.expect_active(caption)
+        problems += placed_whole(s, caption)
+        s.key("alt+F4")
+        s.expect_active(MAIN)
+    # "Об авторе" stands at a place of its own.
+    for item, centred in ((ABOUT, True), (AUTHOR, False)):
+        choose_from_menu(s, ["Информация", item])
+        s.expect_active(item)
+        problems += placed_whole(s, item, centred)
+        s.key("Escape")
+        s.expect_active(MAIN)
+    problems = [p for p in problems if p]
+    check(not problems, "; ".join(problems))
+
+
 def off_centre(s, title):
     x, y, w, h = frame_of(s, title)
     sw, sh = s.screen_size

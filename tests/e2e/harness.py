@@ -36,6 +36,7 @@ Role = Atspi.Role
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_RC = os.path.join(HERE, "openbox-rc.xml")
+TASK_BAR = os.path.join(HERE, "task_bar.py")
 
 DEFAULT_TIMEOUT = 10.0
 POLL_INTERVAL = 0.05
@@ -210,24 +211,35 @@ class Desktop:
     which window is active is read through AT-SPI alone (the program's active window is the one the
     compositor gives the keyboard), and where windows stand is left unread. The program is started with
     a Wayland session's environment.
+
+    An X11 desktop may have a scale (`dpi`, as Xft.dpi) and a task bar along the bottom (`task_bar`, its
+    height in screen pixels).
     """
 
     SESSIONS = ("x11", "gnome-wayland", "gnome-wayland-only", "kde-wayland-only")
     WAYLAND_SOCKET = "cifrolad-wayland"
 
-    def __init__(self, workdir, width=1280, height=1024, session="x11"):
+    def __init__(self, workdir, width=1280, height=1024, session="x11", dpi=None, task_bar=0):
         if session not in self.SESSIONS:
             raise CaseFailure(f"no session {session!r}; there are {self.SESSIONS}")
+        if (dpi or task_bar) and session != "x11":
+            raise CaseFailure("a desktop scale and a task bar are made for the X11 session only")
         self.workdir = workdir
         self.width = width
         self.height = height
         self.session = session
+        # The desktop's scale as X11 desktops set it (Xft.dpi: 144 is 150 %), and the height of a task bar
+        # along the bottom of the screen; None and 0 for none.
+        self.dpi = dpi
+        self.task_bar = task_bar
         self.display = None
         # Where the program's windows are read (the Xvfb itself, XWayland's display, or None where no X
         # display shows them) and what the program's environment adds for its session (None: removed).
         self.windows_env = None
         self.program_env = {}
         self.bus_address = None
+        # Windows of the desktop itself (a task bar), left out of the program's stacking order.
+        self.own_windows = set()
         self.processes = []  # (name, Popen), in start order
         self.logs = {}
         self.env = None
@@ -287,6 +299,10 @@ class Desktop:
         self.display = f":{number}"
         self.env["DISPLAY"] = self.display
         self._bind_russian_letters()
+        if self.dpi is not None:
+            # Kept on the root window while the server lives: it runs with -noreset.
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {self.dpi}\n", text=True, env=self.env,
+                           check=True, timeout=20)
 
         read_fd, write_fd = os.pipe()
         self._spawn(
@@ -316,6 +332,8 @@ class Desktop:
             self._spawn("openbox", ["openbox", "--sm-disable", "--config-file", OPENBOX_RC], self.env)
             wait_for("openbox to manage the screen (_NET_SUPPORTING_WM_CHECK on the root window)",
                      lambda: "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), timeout=15)
+            if self.task_bar:
+                self._start_task_bar()
         else:
             self._start_mutter()
 
@@ -327,6 +345,15 @@ class Desktop:
                            timeout=15)
         self.env["AT_SPI_BUS_ADDRESS"] = address.group(1)
         return self
+
+    def _start_task_bar(self):
+        self._spawn("task-bar", ["/usr/bin/python3", TASK_BAR, str(self.task_bar)],
+                    {**self.env, "GDK_SCALE": "1", "NO_AT_BRIDGE": "1"})
+        free = f"0, 0, {self.width}, {self.height - self.task_bar}"
+        wait_for(f"the task bar to take {self.task_bar} px off the free area (_NET_WORKAREA {free})",
+                 lambda: free in self.xprop_root("_NET_WORKAREA"), timeout=15)
+        # Every window managed by now is the desktop's own, not the program's.
+        self.own_windows = set(self._client_list("_NET_CLIENT_LIST"))
 
     def _start_mutter(self):
         env = dict(self.env)
@@ -479,12 +506,14 @@ class Desktop:
         window = self.active_window()
         return self.window_name(window) if window else None
 
+    def _client_list(self, prop):
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", self.xprop_root(prop))]
+
     def stacking(self):
-        """Managed client windows, bottom to top."""
+        """Managed client windows but the desktop's own, bottom to top."""
         if not self.shows_windows_on_x:
             return []
-        out = self.xprop_root("_NET_CLIENT_LIST_STACKING")
-        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+        return [w for w in self._client_list("_NET_CLIENT_LIST_STACKING") if w not in self.own_windows]
 
     def is_viewable(self, window):
         out = self.run_x(["xwininfo", "-id", str(window)], check_rc=False)
@@ -950,9 +979,11 @@ class Session:
     MAIN = "Цифролад"
 
     def __init__(self, name, binary, artifacts, screen_size=(1280, 1024), env=None, file_name=None,
-                 clip_seconds=None, screen_reader=False, session="x11", pupil=None):
+                 clip_seconds=None, screen_reader=False, session="x11", pupil=None, dpi=None, task_bar=0):
         self.name = name
         self.session = session
+        self.dpi = dpi
+        self.task_bar = task_bar
         # The pupil's name a case types, where the case's own cannot be typed on this desktop.
         self.pupil = pupil
         self.clip_seconds = clip_seconds
@@ -972,7 +1003,8 @@ class Session:
     def __enter__(self):
         self.workdir = tempfile.mkdtemp(prefix=f"cifrolad-e2e-{self.name}-")
         try:
-            self.desktop = Desktop(self.workdir, *self.screen_size, session=self.session).start()
+            self.desktop = Desktop(self.workdir, *self.screen_size, session=self.session, dpi=self.dpi,
+                                   task_bar=self.task_bar).start()
             # pyatspi finds the buses through the environment of this process.
             for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
                 os.environ[key] = self.desktop.env[key]
