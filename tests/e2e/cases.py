@@ -1014,6 +1014,18 @@ def frame_of(s, title):
     return s.desktop.frame_geometry(windows[0])
 
 
+def lasting(problem, timeout=5.0):
+    """The problem `problem()` finds, once it has lasted until the deadline; None as soon as it is gone.
+    A window is placed again once the window manager has framed it (its real frame is known only then),
+    and the window manager carries that move out a moment later, sometimes after the window is active."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = problem()
+        if found is None or time.monotonic() > deadline:
+            return found
+        time.sleep(0.05)
+
+
 def off_screen(s, title):
     x, y, w, h = frame_of(s, title)
     sw, sh = s.screen_size
@@ -1047,15 +1059,17 @@ def windows_stay_on_screen_at_double_scale(s):
 def off_free_area(s, title, centred=True):
     """What is wrong with where the window stands: its frame leaves the free area (the screen above the
     task bar), or it is not centred there."""
-    x, y, w, h = frame_of(s, title)
-    sw, sh = s.screen_size
-    free = sh - s.task_bar
-    if x < 0 or y < 0 or x + w > sw or y + h > free:
-        return f"{title!r} frame {w}x{h} at ({x}, {y}) leaves the {sw}x{free} free area"
-    dx, dy = (x + w / 2) - sw / 2, (y + h / 2) - free / 2
-    if centred and (abs(dx) > 1 or abs(dy) > 1):
-        return f"{title!r} frame {w}x{h} at ({x}, {y}) is off the free area's centre by ({dx:+.1f}, {dy:+.1f})"
-    return None
+    def problem():
+        x, y, w, h = frame_of(s, title)
+        sw, sh = s.screen_size
+        free = sh - s.task_bar
+        if x < 0 or y < 0 or x + w > sw or y + h > free:
+            return f"{title!r} frame {w}x{h} at ({x}, {y}) leaves the {sw}x{free} free area"
+        dx, dy = (x + w / 2) - sw / 2, (y + h / 2) - free / 2
+        if centred and (abs(dx) > 1 or abs(dy) > 1):
+            return f"{title!r} frame {w}x{h} at ({x}, {y}) is off the free area's centre by ({dx:+.1f}, {dy:+.1f})"
+        return None
+    return lasting(problem)
 
 
 def cut_controls(s, title):
@@ -1126,12 +1140,14 @@ def windows_fit_a_laptop_at_150_percent(s):
 
 
 def off_centre(s, title):
-    x, y, w, h = frame_of(s, title)
-    sw, sh = s.screen_size
-    dx, dy = (x + w / 2) - sw / 2, (y + h / 2) - sh / 2
-    if abs(dx) > 1 or abs(dy) > 1:
-        return f"{title!r} frame {w}x{h} at ({x}, {y}) is off the screen's centre by ({dx:+.1f}, {dy:+.1f})"
-    return None
+    def problem():
+        x, y, w, h = frame_of(s, title)
+        sw, sh = s.screen_size
+        dx, dy = (x + w / 2) - sw / 2, (y + h / 2) - sh / 2
+        if abs(dx) > 1 or abs(dy) > 1:
+            return f"{title!r} frame {w}x{h} at ({x}, {y}) is off the screen's centre by ({dx:+.1f}, {dy:+.1f})"
+        return None
+    return lasting(problem)
 
 
 @case("windows_centred_by_their_real_frame")
