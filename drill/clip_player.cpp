@@ -7,7 +7,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -38,7 +37,8 @@ ClipPlayer::ClipPlayer(QWidget* parent)
     : QWidget(parent),
       control_(std::make_shared<PlayControl>()),
       first_frame_wait_(new QTimer(this)),
-      tick_(new QTimer(this)) {
+      tick_(new QTimer(this)),
+      lookup_([](const QString& folder) { return FindClip(QDir(folder)); }) {
   // Neither Tab nor a click focuses the player: the focus stays in the answer box it covers.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -79,14 +79,21 @@ QString ClipPlayer::FindClip(const QDir& dir) {
   return names.isEmpty() ? QString() : folder.absoluteFilePath(names.first());
 }
 
+void ClipPlayer::SetClipLookup(ClipLookup lookup) {
+  lookup_ = std::move(lookup);
+}
+
 bool ClipPlayer::Start(const QString& path, QSize max_size) {
+  return Begin([path] { return path; }, max_size);
+}
+
+bool ClipPlayer::StartInFolder(const QString& folder, QSize max_size) {
+  return Begin([lookup = lookup_, folder] { return lookup(folder); }, max_size);
+}
+
+bool ClipPlayer::Begin(std::function<QString()> locate, QSize max_size) {
   Stop();
   if (max_size.isValid() && max_size.isEmpty()) {
-    return false;
-  }
-  // Only a plain file: a pipe would block the decoding thread until someone writes to it.
-  const QFileInfo file(path);
-  if (!file.isFile() || !file.isReadable()) {
     return false;
   }
   StartThread();
@@ -95,20 +102,20 @@ bool ClipPlayer::Start(const QString& path, QSize max_size) {
   taken_ = 0;
   frame_count_ = -1;
   clock_.invalidate();
-  // Until the decoding thread has the module ready and begins to open the clip (Opening).
+  // Until the decoding thread has found the clip and has the module ready, and begins to open the clip
+  // (Opening). A folder that hangs holds the decoding thread, never this one.
   first_frame_wait_->start(kModuleLoadWait);
   QMetaObject::invokeMethod(
       worker_,
-      [worker = worker_, play = play_, clip = file.absoluteFilePath(), max_size] {
-        worker->Play(play, clip, max_size, kFirstFrameWait);
+      [worker = worker_, play = play_, locate = std::move(locate), max_size] {
+        worker->Play(play, locate, max_size, kFirstFrameWait);
       },
       Qt::QueuedConnection);
   return true;
 }
 
-void ClipPlayer::Prepare(const QString& path, QSize max_size) {
-  const QFileInfo file(path);
-  if (prepared_ || play_ != 0 || !file.isFile() || !file.isReadable()) {
+void ClipPlayer::PrepareInFolder(const QString& folder, QSize max_size) {
+  if (prepared_ || play_ != 0) {
     return;
   }
   prepared_ = true;
@@ -118,9 +125,8 @@ void ClipPlayer::Prepare(const QString& path, QSize max_size) {
   const int preparation = control_->Begin();
   QMetaObject::invokeMethod(
       worker_,
-      [worker = worker_, preparation, clip = file.absoluteFilePath(), max_size] {
-        worker->Prepare(preparation, clip, max_size, kFirstFrameWait);
-      },
+      [worker = worker_, preparation, locate = [lookup = lookup_, folder] { return lookup(folder); },
+       max_size] { worker->Prepare(preparation, locate, max_size, kFirstFrameWait); },
       Qt::QueuedConnection);
 }
 

@@ -1,8 +1,9 @@
 // The animation player of the drill window: plays the optional clip "bart.avi" once, from its first frame to
 // its last, at the clip's frame rate, then hides and reports that it stopped.
 //
-// The interface thread never waits for the clip. A decoding thread of the player's own loads the clip
-// module (drill/clip/) at the first play, opens the clip through it and decodes a few frames ahead; this
+// The interface thread never waits for the clip, nor touches its file or folder. A decoding thread of the
+// player's own looks the clip up, loads the clip module (drill/clip/) at the first play, opens the clip
+// through it and decodes a few frames ahead; this
 // widget shows each when its time comes on a clock that starts with the first frame, and drops a frame that
 // arrives after its successor was due rather than fall behind. A clip that cannot be opened, or whose first
 // frame is not ready within kFirstFrameWait of its opening, ends its play without having shown anything.
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QDir;
@@ -39,9 +41,13 @@ class ClipPlayer : public QWidget {
   static constexpr char kClipName[] = "bart.avi";
   // How long a clip may take to open and decode its first frame; a slower clip is no clip.
   static constexpr std::chrono::milliseconds kFirstFrameWait{400};
-  // How long the clip module and FFmpeg may take to load, at the first play of a run, before the clip
-  // begins to open; a machine slower than this plays no clip that time.
+  // How long looking the clip up and loading the clip module and FFmpeg (at the first play of a run) may
+  // take before the clip begins to open; a folder or machine slower than this plays no clip that time.
   static constexpr std::chrono::milliseconds kModuleLoadWait{5000};
+
+  // How a play finds the clip of a folder: the path of the clip file there, or an empty string. Called on
+  // the decoding thread.
+  using ClipLookup = std::function<QString(const QString& folder)>;
 
   explicit ClipPlayer(QWidget* parent = nullptr);
   // Ends a play in progress without Stopped() (its receivers may be gone already). Waits only for the
@@ -49,22 +55,28 @@ class ClipPlayer : public QWidget {
   ~ClipPlayer() override;
 
   // The path of the regular file named like kClipName in `dir`, or an empty string when there is none.
-  // Looked up anew at every call.
+  // Looked up anew at every call; it reads the folder, so it belongs on the decoding thread.
   static QString FindClip(const QDir& dir);
   // The same in the current working directory.
   static QString FindClip();
+
+  // How plays started by folder find their clip; FindClip unless replaced (a test's slow folder).
+  void SetClipLookup(ClipLookup lookup);
 
   // Begins playing the clip at `path`, stopping a play in progress first, and returns at once. The player
   // stays hidden until the first frame is ready, then shows it at the clip's frame size, scaled down to fit
   // `max_size` (keeping the aspect ratio) when larger; an invalid `max_size` sets no limit. The player is
   // never smaller than its minimum size, the frame lying in its top-left corner. Returns false, doing
-  // nothing, when `path` is not a readable regular file or `max_size` is empty; otherwise the play ends
-  // with one Stopped(), also when the file turns out not to play.
+  // nothing, when `max_size` is empty; otherwise the play ends with one Stopped(), also when the file
+  // turns out not to play (missing, not a regular file, unreadable, damaged).
   bool Start(const QString& path, QSize max_size = QSize());
-  // Makes the first play of a run quick: the decoding thread loads the clip module and decodes the
-  // first frame of the clip at `path` (as Start would show it in `max_size`) in the background, showing
-  // nothing and emitting nothing. Once per player; a play started meanwhile goes first.
-  void Prepare(const QString& path, QSize max_size = QSize());
+  // The same with the clip of `folder`, looked up by the decoding thread: no clip there is a play that
+  // ends without a frame.
+  bool StartInFolder(const QString& folder, QSize max_size = QSize());
+  // Makes the first play of a run quick: the decoding thread looks up the clip of `folder`, loads the clip
+  // module and decodes the clip's first frame (as Start would show it in `max_size`) in the background,
+  // showing nothing and emitting nothing. Once per player; a play started meanwhile goes first.
+  void PrepareInFolder(const QString& folder, QSize max_size = QSize());
   // Ends the play in progress: hides the player and emits Stopped(); does nothing when no clip plays.
   void Stop();
   // From Start() to Stopped(), including the wait for the first frame.
@@ -100,6 +112,8 @@ class ClipPlayer : public QWidget {
   };
 
   void StartThread();
+  // Begins a play of the clip `locate` finds on the decoding thread.
+  bool Begin(std::function<QString()> locate, QSize max_size);
   void Opening(int play);
   void Opened(int play, QSize size, int interval);
   void FrameReady(int play, int index, const QImage& image);
@@ -129,6 +143,7 @@ class ClipPlayer : public QWidget {
   int frame_count_ = -1;
   QImage frame_;
   bool prepared_ = false;
+  ClipLookup lookup_;
 };
 
 }  // namespace cifrolad

@@ -10,6 +10,7 @@
 #include "drill/clip_player.h"
 #include "drill/drill_logic.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,9 +110,7 @@ void DrillWindow::FormActivate() {
   FocusControl(edit1_);
   // A clip beside the program is made ready while the pupil reads the first example, so that the first
   // wrong answer shows it at once; a run without a clip never loads the clip module.
-  if (const QString clip = ClipPlayer::FindClip(); !clip.isEmpty()) {
-    clip_player_->Prepare(clip, ClipRoom());
-  }
+  clip_player_->PrepareInFolder(QDir::currentPath(), ClipRoom());
 }
 
 void DrillWindow::FormClose() {
@@ -189,13 +188,10 @@ void DrillWindow::ShowExample(const QString& example) {
 }
 
 void DrillWindow::PlayClipAfterWrongAnswer() {
-  // Looked up at every wrong answer: the file may come or go while the program runs.
-  const QString clip = ClipPlayer::FindClip();
-  if (!clip.isEmpty()) {
-    // It shows itself once the first frame is ready; a file that does not play ends its play unseen,
-    // without a word.
-    clip_player_->Start(clip, ClipRoom());
-  }
+  // Looked up at every wrong answer, by the player's decoding thread (a slow or hung folder never holds
+  // the pupil's window): the file may come or go while the program runs. The clip shows itself once its
+  // first frame is ready; no clip, or a file that does not play, ends the play unseen, without a word.
+  clip_player_->StartInFolder(QDir::currentPath(), ClipRoom());
   // The box is not hidden under the player: hiding it would send the focus to "Закончить" and back,
   // and a screen reader would announce both moves.
   EmptyBox(edit1_);

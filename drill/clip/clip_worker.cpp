@@ -52,9 +52,13 @@ struct Interruption {
 ClipWorker::ClipWorker(std::shared_ptr<PlayControl> control, QString module_folder)
     : control_(std::move(control)), module_folder_(std::move(module_folder)) {}
 
-void ClipWorker::Prepare(int preparation, const QString& path, QSize max_size,
+void ClipWorker::Prepare(int preparation, const Locate& locate, QSize max_size,
                          std::chrono::milliseconds wait) {
   if (!control_->IsWanted(preparation)) {
+    return;
+  }
+  const QString path = locate();
+  if (path.isEmpty() || !control_->IsWanted(preparation)) {
     return;
   }
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
@@ -71,12 +75,23 @@ void ClipWorker::Prepare(int preparation, const QString& path, QSize max_size,
   }
 }
 
-void ClipWorker::Play(int play, const QString& path, QSize max_size,
+void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
                       std::chrono::milliseconds first_frame_wait) {
   if (!control_->IsWanted(play)) {
     return;  // given up before this thread came to it
   }
+  const QString path = locate();
+  if (!control_->IsWanted(play)) {
+    return;  // given up while the folder was read
+  }
+  if (path.isEmpty()) {
+    emit Finished(play, 0);
+    return;
+  }
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
+  if (!control_->IsWanted(play)) {
+    return;  // given up while the module loaded
+  }
   Interruption interruption{control_.get(), play, std::chrono::steady_clock::now() + first_frame_wait};
   emit Opening(play);
   const QByteArray file = QFile::encodeName(path);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace cifrolad {
@@ -27,19 +28,23 @@ class ClipWorker : public QObject {
   // `module_folder` holds the clip module (drill/clip/clip_module.h).
   ClipWorker(std::shared_ptr<PlayControl> control, QString module_folder);
 
+  // Where the clip is: called on the decoding thread, it may read the file system (an empty path: none).
+  using Locate = std::function<QString()>;
+
   // Runs on the decoding thread until the clip ends or `play` is no longer wanted. Opening the clip and
-  // decoding its first frame may take `first_frame_wait` from the moment the clip module is ready; frames
-  // larger than `max_size` are scaled down to fit it, keeping their aspect ratio (an invalid `max_size`
-  // sets no limit).
-  void Play(int play, const QString& path, QSize max_size, std::chrono::milliseconds first_frame_wait);
-  // Runs on the decoding thread: loads the clip module and decodes the first frame of the clip at `path`
+  // decoding its first frame may take `first_frame_wait` from the moment the clip is found and the clip
+  // module is ready; frames larger than `max_size` are scaled down to fit it, keeping their aspect ratio
+  // (an invalid `max_size` sets no limit).
+  void Play(int play, const Locate& locate, QSize max_size, std::chrono::milliseconds first_frame_wait);
+  // Runs on the decoding thread: finds the clip, loads the clip module and decodes the clip's first frame
   // once, throwing it away, so that the first play of a run finds the module, FFmpeg and the clip in
   // memory. `preparation` is wanted like a play; it ends as soon as it is not (a play begins, the player
   // goes), and takes `wait` at most once the module is loaded.
-  void Prepare(int preparation, const QString& path, QSize max_size, std::chrono::milliseconds wait);
+  void Prepare(int preparation, const Locate& locate, QSize max_size, std::chrono::milliseconds wait);
 
  signals:
-  // The clip module is ready (loaded at the first play of a run) and the clip of `play` is being opened.
+  // The clip of `play` was found, the clip module is ready (loaded at the first play of a run), and the
+  // clip is being opened.
   void Opening(int play);
   // The clip of `play` opened: its frames come at `size`, `interval` milliseconds apart.
   void Opened(int play, QSize size, int interval);

@@ -577,8 +577,8 @@ void TestClipPlayer::preparingShowsNothing() {
   host.show();
   FrameLog log(host.player);
 
-  host.player->Prepare(ClipPlayer::FindClip(), kRoom);
-  host.player->Prepare(ClipPlayer::FindClip(), kRoom);
+  host.player->PrepareInFolder(QDir::currentPath(), kRoom);
+  host.player->PrepareInFolder(QDir::currentPath(), kRoom);
   QVERIFY(!host.player->IsPlaying());
   if (!start_at_once) {
     QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
@@ -586,7 +586,7 @@ void TestClipPlayer::preparingShowsNothing() {
     QCOMPARE(log.stops, 0);
     QVERIFY(host.player->isHidden());
   }
-  QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
+  QVERIFY(host.player->StartInFolder(QDir::currentPath(), kRoom));
   QTRY_COMPARE(log.stops, 1);
   // From its first frame (a late frame may be dropped on a busy machine, never the first).
   QVERIFY(!log.indices.isEmpty());
@@ -627,25 +627,23 @@ void TestClipPlayer::leavesFocusAndClicksAlone() {
 
 void TestClipPlayer::clipFiles_data() {
   QTest::addColumn<QString>("kind");
-  // Whether Start() begins a play; a file that is not a readable regular file is not even tried.
-  QTest::addColumn<bool>("starts");
   QTest::addColumn<int>("frames");
   // Whether FFmpeg would take seconds over the file.
   QTest::addColumn<bool>("slow");
 
-  QTest::newRow("a good clip") << "good" << true << 5 << false;
-  QTest::newRow("huge frames") << "huge frames" << true << 2 << false;
-  QTest::newRow("an empty file") << "empty" << true << 0 << false;
-  QTest::newRow("cut at the start of its header") << "header start" << true << 0 << false;
-  QTest::newRow("text") << "text" << true << 0 << false;
-  QTest::newRow("an AVI without frames") << "no frames" << true << 0 << false;
-  QTest::newRow("the header, then 256 MiB of zeros") << "zeros after the header" << true << 0 << true;
-  QTest::newRow("one frame, then 256 MiB of zeros") << "zeros after one frame" << true << 0 << true;
-  QTest::newRow("a folder") << "folder" << false << 0 << false;
-  QTest::newRow("unreadable") << "unreadable" << false << 0 << false;
-  QTest::newRow("a pipe") << "pipe" << false << 0 << false;
-  QTest::newRow("a dangling link") << "dangling link" << false << 0 << false;
-  QTest::newRow("missing") << "missing" << false << 0 << false;
+  QTest::newRow("a good clip") << "good" << 5 << false;
+  QTest::newRow("huge frames") << "huge frames" << 2 << false;
+  QTest::newRow("an empty file") << "empty" << 0 << false;
+  QTest::newRow("cut at the start of its header") << "header start" << 0 << false;
+  QTest::newRow("text") << "text" << 0 << false;
+  QTest::newRow("an AVI without frames") << "no frames" << 0 << false;
+  QTest::newRow("the header, then 256 MiB of zeros") << "zeros after the header" << 0 << true;
+  QTest::newRow("one frame, then 256 MiB of zeros") << "zeros after one frame" << 0 << true;
+  QTest::newRow("a folder") << "folder" << 0 << false;
+  QTest::newRow("unreadable") << "unreadable" << 0 << false;
+  QTest::newRow("a pipe") << "pipe" << 0 << false;
+  QTest::newRow("a dangling link") << "dangling link" << 0 << false;
+  QTest::newRow("missing") << "missing" << 0 << false;
 }
 
 // What becomes of each kind of file: the frames it shows, if any, and one stop for every play begun. The
@@ -653,7 +651,6 @@ void TestClipPlayer::clipFiles_data() {
 // the decoding thread is free again right after: a good clip plays next.
 void TestClipPlayer::clipFiles() {
   QFETCH(QString, kind);
-  QFETCH(bool, starts);
   QFETCH(int, frames);
   QFETCH(bool, slow);
   const QString path = QDir::current().absoluteFilePath("bart.avi");
@@ -669,7 +666,8 @@ void TestClipPlayer::clipFiles() {
   int stops_when_answered = -1;
   QElapsedTimer since;
   since.start();
-  QCOMPARE(host.player->Start(path, kRoom), starts);
+  // Whatever the file, the play begins: the decoding thread is the one to find out that it is no clip.
+  QVERIFY(host.player->Start(path, kRoom));
   QTimer::singleShot(0, &log, [&] {
     answered_after = since.elapsed();
     stops_when_answered = log.stops;
@@ -679,7 +677,7 @@ void TestClipPlayer::clipFiles() {
   if (slow) {
     QCOMPARE(stops_when_answered, 0);
   }
-  QTRY_COMPARE_WITH_TIMEOUT(log.stops, starts ? 1 : 0, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(log.stops, 1, 10000);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
   QCOMPARE(log.indices, Range(frames));
@@ -689,7 +687,7 @@ void TestClipPlayer::clipFiles() {
   log.Clear();
   QVERIFY(host.player->Start("next.avi", kRoom));
   QTRY_COMPARE(log.indices, QList<int>{0});
-  QTRY_COMPARE(log.stops, starts ? 2 : 1);
+  QTRY_COMPARE(log.stops, 2);
 }
 
 void TestClipPlayer::playsWhatATruncatedClipHolds() {

@@ -37,13 +37,16 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -274,6 +277,8 @@ class TestDrillWindows : public QObject {
   void backgroundOutsideClip();
   void noPlayableClip_data();
   void noPlayableClip();
+  void hungFolderHoldsOnlyTheClip();
+  void everyAnswerCountedWhileADamagedClipOpens();
   void drillEndsDuringClip_data();
   void drillEndsDuringClip();
   void hugeFramesFitTheWindow_data();
@@ -1442,24 +1447,22 @@ void TestDrillWindows::backgroundOutsideClip() {
 
 void TestDrillWindows::noPlayableClip_data() {
   QTest::addColumn<QString>("kind");
-  // Whether a play begins (and ends unseen): the file is a readable regular file named like the clip.
-  QTest::addColumn<bool>("tried");
-  QTest::newRow("no file") << "missing" << false;
-  QTest::newRow("empty file") << "empty" << true;
-  QTest::newRow("truncated to the start of its header") << "truncated" << true;
-  QTest::newRow("the header, then 256 MiB of zeros") << "zeros" << true;
-  QTest::newRow("text") << "text" << true;
-  QTest::newRow("a folder named bart.avi") << "folder" << false;
-  QTest::newRow("an AVI without frames") << "no frames" << true;
-  QTest::newRow("unreadable") << "unreadable" << false;
+  QTest::newRow("no file") << "missing";
+  QTest::newRow("empty file") << "empty";
+  QTest::newRow("truncated to the start of its header") << "truncated";
+  QTest::newRow("the header, then 256 MiB of zeros") << "zeros";
+  QTest::newRow("text") << "text";
+  QTest::newRow("a folder named bart.avi") << "folder";
+  QTest::newRow("an AVI without frames") << "no frames";
+  QTest::newRow("unreadable") << "unreadable";
 }
 
 // With no clip, or a "bart.avi" that cannot be played, a wrong answer is counted and the box stays as it
-// is after any wrong answer, empty and focused, with no frame shown and no message. A clip put in place
-// later plays at the next wrong answer.
+// is after any wrong answer, empty and focused, with no frame shown and no message: every wrong answer
+// begins a play that its decoding thread ends unseen. A clip put in place later plays at the next wrong
+// answer.
 void TestDrillWindows::noPlayableClip() {
   QFETCH(QString, kind);
-  QFETCH(bool, tried);
   const QString path = QDir::current().absoluteFilePath("bart.avi");
   if (kind == QLatin1String("empty")) {
     QVERIFY(WriteBytes(path, QByteArray()));
@@ -1502,7 +1505,7 @@ void TestDrillWindows::noPlayableClip() {
               QVERIFY(edit1->isVisible());
               QCOMPARE(edit1->text(), QString());
               QTRY_VERIFY(edit1->hasFocus());
-              QCOMPARE(watch.stops, tried ? errors : 0);
+              QCOMPARE(watch.stops, errors);
             }
             QVERIFY(watch.frames.isEmpty());
             QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
@@ -1525,6 +1528,82 @@ void TestDrillWindows::noPlayableClip() {
           });
   QVERIFY(answered);
   QVERIFY(answerer.Texts().isEmpty());
+}
+
+// A folder that takes long to read (a network share gone quiet, a hung file system) holds the clip
+// player's decoding thread, never the pupil's window: the clip is looked up on that thread, and meanwhile
+// every answer is judged at once. Once the folder answers, the clip plays at the next wrong answer.
+void TestDrillWindows::hungFolderHoldsOnlyTheClip() {
+  QVERIFY(WriteLongClip("bart.avi"));
+  QSemaphore folder_answers;
+  std::atomic<bool> looked_up_on_interface_thread{false};
+  std::atomic<int> lookups{0};
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            an1->SetClipLookup([&](const QString& folder) {
+              looked_up_on_interface_thread =
+                  looked_up_on_interface_thread || QThread::currentThread() == qApp->thread();
+              ++lookups;
+              // Hung until the test lets the folder answer; a look-up on the interface thread would
+              // hold the whole test, so it gives up in the end.
+              folder_answers.tryAcquire(1, 10000);
+              return ClipPlayer::FindClip(QDir(folder));
+            });
+            ClipWatch watch(form4);
+            AnswerWrong(edit1, State());
+            QTRY_COMPARE(lookups.load(), 1);
+            AnswerWrong(edit1, State());
+            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+            Enter(edit1);
+            QVERIFY(!looked_up_on_interface_thread);
+            QCOMPARE(State().ErrorCount, 2);
+            QCOMPARE(State().SolvedCount, 1);
+            QCOMPARE(QApplication::focusWidget(), edit1);
+            QCOMPARE(edit1->text(), QString());
+
+            folder_answers.release(100);
+            AnswerWrong(edit1, State());
+            QTRY_VERIFY(an1->IsShowing());
+            an1->Stop();
+            QCOMPARE(State().ErrorCount, 3);
+            // The plays overtaken while the folder hung never looked it up again, and never showed.
+            QCOMPARE(lookups.load(), 2);
+            QCOMPARE(watch.frames.first(), 0);
+            QVERIFY(!looked_up_on_interface_thread);
+            answered = true;
+          });
+  QVERIFY(answered);
+}
+
+// A damaged clip takes its decoding thread a while to refuse, longer while that thread is still busy
+// with the clip before; answers typed meanwhile are all judged, none swallowed by a clip that never shows.
+void TestDrillWindows::everyAnswerCountedWhileADamagedClipOpens() {
+  QVERIFY(WriteDamagedClip(QDir::current().absoluteFilePath("bart.avi")));
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            for (int errors = 1; errors <= 4; ++errors) {
+              AnswerWrong(edit1, State());
+              QCOMPARE(State().ErrorCount, errors);
+              QCOMPARE(edit1->text(), QString());
+              QCOMPARE(QApplication::focusWidget(), edit1);
+            }
+            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+            Enter(edit1);
+            QCOMPARE(State().SolvedCount, 1);
+            QTRY_VERIFY(!an1->IsPlaying());
+            QVERIFY(watch.frames.isEmpty());
+            answered = true;
+          });
+  QVERIFY(answered);
 }
 
 void TestDrillWindows::drillEndsDuringClip_data() {
