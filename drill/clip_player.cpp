@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 namespace cifrolad {
@@ -29,7 +31,10 @@ constexpr std::chrono::milliseconds kMaxLag = ClipWorker::kReadWait * 2;
 // The longest the destructor waits for the decoding thread. Opening and reading end at once when told to,
 // so it waits at most for one frame to be decoded; past this limit something blocks that no interrupt
 // reaches, and the thread is left to end by itself.
-constexpr int kThreadEndWait = 1000;
+constexpr int kThreadEndWait = 500;
+
+// Decoding threads left running by their players' destructors, and not ended since.
+std::atomic<int> threads_left{0};
 
 }  // namespace
 
@@ -60,9 +65,26 @@ ClipPlayer::~ClipPlayer() {
   thread_->quit();
   if (!thread_->wait(QDeadlineTimer(kThreadEndWait))) {
     // The thread keeps what it needs (the shared control) and deletes itself and its worker when done.
+    threads_left.fetch_add(1);
+    const auto left = std::make_shared<std::atomic<bool>>(true);
+    const auto ended = [left] {
+      if (left->exchange(false)) {
+        threads_left.fetch_sub(1);
+      }
+    };
     thread_->setParent(nullptr);
+    connect(thread_, &QThread::finished, thread_, ended, Qt::DirectConnection);
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    // It may have ended in between, before the connections were made.
+    if (thread_->isFinished()) {
+      ended();
+      thread_->deleteLater();
+    }
   }
+}
+
+bool ClipPlayer::DecodingThreadLeft() {
+  return threads_left.load() > 0;
 }
 
 QString ClipPlayer::FindClip() {

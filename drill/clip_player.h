@@ -51,8 +51,15 @@ class ClipPlayer : public QWidget {
 
   explicit ClipPlayer(QWidget* parent = nullptr);
   // Ends a play in progress without Stopped() (its receivers may be gone already). Waits only for the
-  // decoding thread to finish the step it is in: reading and opening end at once when told to.
+  // decoding thread to finish the step it is in: reading and opening end at once when told to. A thread
+  // that does not end within half a second (held in the system's loader or a hung file system) is left to
+  // end by itself.
   ~ClipPlayer() override;
+
+  // Whether a player's decoding thread was left running. A thread held while loading the clip module
+  // holds the system loader's lock, which a process's normal exit takes as well: the process must then
+  // end without its exit handlers (std::_Exit) rather than wait for the thread forever.
+  static bool DecodingThreadLeft();
 
   // The path of the regular file named like kClipName in `dir`, or an empty string when there is none.
   // Looked up anew at every call; it reads the folder, so it belongs on the decoding thread.

@@ -203,8 +203,12 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(CIFROLAD_VERSION));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   std::optional<cifrolad::DisplayStartWatch> watch(std::in_place, TextsForLocale().no_display);
-  QApplication app(argc, argv);
-  watch.reset();
-  const auto program = cifrolad::StartUp();
-  return QApplication::exec();
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    watch.reset();
+    const auto program = cifrolad::StartUp();
+    status = QApplication::exec();
+  }
+  cifrolad::EndProcess(status);
 }

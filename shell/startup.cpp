@@ -3,12 +3,16 @@
 #include "common/accessibility.h"
 #include "common/random.h"
 #include "common/ui_defaults.h"
+#include "drill/clip_player.h"
 #include "shell/main_window.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QSize>
 #include <QString>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace cifrolad {
 namespace {
@@ -37,6 +41,14 @@ std::unique_ptr<Program> StartUp() {
   main_window.PlaceOnScreen();
   main_window.Show();
   return program;
+}
+
+void EndProcess(int status) {
+  if (ClipPlayer::DecodingThreadLeft()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  std::exit(status);
 }
 
 }  // namespace cifrolad

@@ -319,6 +319,7 @@ class TestClipPlayer : public QObject {
   void destroyingAPlayingPlayer();
 
   void ffmpegOnlyWithTheFirstClip();
+  void endsWhileTheModuleLoadHangs();
   void moduleWhereInstalled_data();
   void moduleWhereInstalled();
 
@@ -821,6 +822,20 @@ void TestClipPlayer::ffmpegOnlyWithTheFirstClip() {
   // libavformat, libavcodec, libavutil, libswscale and what they need of their kind.
   QVERIFY2(Figure(run.lines[2], "after the plays: ") >= 4, qPrintable(run.lines[2]));
   QVERIFY2(!run.errors.contains(QLatin1String("cifrolad:")), qPrintable(run.errors));
+}
+
+// Loading the clip module may hang (a hung disk or file system holds the system's loader inside it, with
+// its lock). The play ends without a frame at its deadline, and the program ends as soon as it is done,
+// though the thread loading the module never comes back and the loader's lock is never released.
+void TestClipPlayer::endsWhileTheModuleLoadHangs() {
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
+  const ProbeRun run = RunProbe(
+      QStringLiteral(CIFROLAD_CLIP_PROBE),
+      {QStringLiteral("--module-folder=") + QFileInfo(QStringLiteral(CIFROLAD_HANGING_MODULE)).path(),
+       ClipPlayer::FindClip()});
+  QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
+  QCOMPARE(run.lines.size(), 3);
+  QCOMPARE(run.lines[1], QStringLiteral("play: 0 frames, 1 stops"));
 }
 
 void TestClipPlayer::moduleWhereInstalled_data() {

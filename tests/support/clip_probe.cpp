@@ -91,25 +91,36 @@ void Play(const QString& path) {
 }  // namespace
 }  // namespace cifrolad
 
-int main(int argc, char* argv[]) {
+namespace cifrolad {
+namespace {
+
+int Run(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const auto program = cifrolad::StartUp();
-  if (!cifrolad::WaitForExposure(program->Main())) {
+  const auto program = StartUp();
+  if (!WaitForExposure(program->Main())) {
     std::fputs("the main window did not come on screen\n", stderr);
     return 1;
   }
-  const QSet<QString> libraries = cifrolad::MappedLibraries();
+  const QSet<QString> libraries = MappedLibraries();
   std::printf("start-up: %lld libraries, %lld FFmpeg libraries\n", static_cast<long long>(libraries.size()),
-              static_cast<long long>(cifrolad::FfmpegLibraries(libraries)));
+              static_cast<long long>(FfmpegLibraries(libraries)));
   QStringList clips = QCoreApplication::arguments().mid(1);
   const QString module_folder = QStringLiteral("--module-folder=");
   if (!clips.isEmpty() && clips.first().startsWith(module_folder)) {
-    cifrolad::ClipModule::UseFolder(clips.takeFirst().mid(module_folder.size()));
+    ClipModule::UseFolder(clips.takeFirst().mid(module_folder.size()));
   }
   for (const QString& clip : clips) {
-    cifrolad::Play(clip);
+    Play(clip);
   }
   std::printf("after the plays: %lld FFmpeg libraries\n",
-              static_cast<long long>(cifrolad::FfmpegLibraries(cifrolad::MappedLibraries())));
+              static_cast<long long>(FfmpegLibraries(MappedLibraries())));
   return 0;
+}
+
+}  // namespace
+}  // namespace cifrolad
+
+// Ends as the program does, also when a clip's decoding thread was left behind.
+int main(int argc, char* argv[]) {
+  cifrolad::EndProcess(cifrolad::Run(argc, argv));
 }
