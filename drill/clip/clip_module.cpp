@@ -1,7 +1,12 @@
 #include "drill/clip/clip_module.h"
 
+#include "drill/clip/built_module.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -22,10 +27,26 @@ void ReportFailure(const QString& why) {
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
+// Whether the file at `path` is the module this program was built with. Loading anything else could take
+// the program down with it: a file cut short faults when the loader maps the part that is missing, and a
+// foreign library runs its own code as it loads.
+bool IsBuiltModule(const QString& path) {
+  QFile file(path);
+  if (file.size() != kBuiltModuleSize || !file.open(QIODevice::ReadOnly)) {
+    return false;
+  }
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  return digest.addData(&file) && digest.result().toHex() == QByteArray(kBuiltModuleSha256);
+}
+
 NewClipDecoderFunction Load(const QString& folder) {
   const QString path = QDir(folder).filePath(QString::fromLatin1(ClipModule::kFileName));
   if (!QFileInfo(path).isFile()) {
     ReportFailure(QStringLiteral("%1 was not found").arg(path));
+    return nullptr;
+  }
+  if (!IsBuiltModule(path)) {
+    ReportFailure(QStringLiteral("%1 is not the clip module this program was built with").arg(path));
     return nullptr;
   }
   // Never unloaded (destroying a QLibrary leaves its library loaded): decoders it made may still be in use

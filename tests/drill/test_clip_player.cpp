@@ -845,12 +845,15 @@ void TestClipPlayer::moduleWhereInstalled_data() {
   QTest::newRow("no module") << "missing" << 0;
   QTest::newRow("not a library") << "text" << 0;
   QTest::newRow("a library that is no clip module") << "other library" << 0;
+  QTest::newRow("the clip module cut short") << "cut short" << 0;
+  QTest::newRow("a library that crashes as it loads") << "crashing" << 0;
 }
 
 // The program finds its clip module in lib/cifrolad beside the folder of its executable, as both are
-// installed. Without a module that loads there, a clip behaves as no clip: no frame, one stop for every
-// play, and one line on standard error for the whole run. The probe runs from a copy in bin/ of a folder
-// laid out as an installation.
+// installed, and loads it only when it is the module the program was built with. Without one there, a
+// clip behaves as no clip: no frame, one stop for every play, and one line on standard error for the
+// whole run; a damaged or foreign library is never loaded, so it cannot take the program down. The probe runs
+// from a copy in bin/ of a folder laid out as an installation.
 void TestClipPlayer::moduleWhereInstalled() {
   QFETCH(QString, module);
   QFETCH(int, frames);
@@ -863,6 +866,11 @@ void TestClipPlayer::moduleWhereInstalled() {
     QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), installed));
   } else if (module == QLatin1String("text")) {
     QVERIFY(WriteBytes(installed, "not a library\n"));
+  } else if (module == QLatin1String("cut short")) {
+    QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), installed));
+    QVERIFY(QFile::resize(installed, QFileInfo(installed).size() * 3 / 4));
+  } else if (module == QLatin1String("crashing")) {
+    QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CRASHING_MODULE), installed));
   } else if (module == QLatin1String("other library")) {
     // zlib: mapped by Qt itself, and loading a second copy of it does no harm.
     const QString zlib = MappedLibrary(QStringLiteral("libz.so"));
