@@ -98,7 +98,9 @@ QString ClipPlayer::FindClip(const QDir& dir) {
   // dangling links are listed. Of several spellings side by side, the first in name order is taken.
   const QStringList names =
       folder.entryList(QStringList{QString::fromLatin1(kClipName)}, QDir::Files, QDir::Name);
-  return names.isEmpty() ? QString() : folder.absoluteFilePath(names.first());
+  // Relative to a relative folder: the working folder's own name need not be valid in the file system's
+  // encoding (made on another system), and a path spelled out through it could not be encoded back.
+  return names.isEmpty() ? QString() : folder.filePath(names.first());
 }
 
 void ClipPlayer::SetClipLookup(ClipLookup lookup) {

@@ -61,8 +61,9 @@ class ClipPlayer : public QWidget {
   // end without its exit handlers (std::_Exit) rather than wait for the thread forever.
   static bool DecodingThreadLeft();
 
-  // The path of the regular file named like kClipName in `dir`, or an empty string when there is none.
-  // Looked up anew at every call; it reads the folder, so it belongs on the decoding thread.
+  // The path of the regular file named like kClipName in `dir` (relative when `dir` is), or an empty
+  // string when there is none. Looked up anew at every call; it reads the folder, so it belongs on the
+  // decoding thread.
   static QString FindClip(const QDir& dir);
   // The same in the current working directory.
   static QString FindClip();

@@ -10,7 +10,6 @@
 #include "drill/clip_player.h"
 #include "drill/drill_logic.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,6 +73,10 @@ constexpr QRect kClipPlayerRect(288, 72, 137, 116);
 
 constexpr int kClockIntervalMs = 1000;
 
+// The folder the program was started from, where the clip is looked for: reached as ".", since its
+// name need not be valid in the file system's encoding.
+constexpr char kWorkingFolder[] = ".";
+
 const char kNotANumber[] = "Введите число";
 const char kTimeUp[] = "Время истекло";
 
@@ -110,7 +113,7 @@ void DrillWindow::FormActivate() {
   FocusControl(edit1_);
   // A clip beside the program is made ready while the pupil reads the first example, so that the first
   // wrong answer shows it at once; a run without a clip never loads the clip module.
-  clip_player_->PrepareInFolder(QDir::currentPath(), ClipRoom());
+  clip_player_->PrepareInFolder(QString::fromLatin1(kWorkingFolder), ClipRoom());
 }
 
 void DrillWindow::FormClose() {
@@ -191,7 +194,7 @@ void DrillWindow::PlayClipAfterWrongAnswer() {
   // Looked up at every wrong answer, by the player's decoding thread (a slow or hung folder never holds
   // the pupil's window): the file may come or go while the program runs. The clip shows itself once its
   // first frame is ready; no clip, or a file that does not play, ends the play unseen, without a word.
-  clip_player_->StartInFolder(QDir::currentPath(), ClipRoom());
+  clip_player_->StartInFolder(QString::fromLatin1(kWorkingFolder), ClipRoom());
   // The box is not hidden under the player: hiding it would send the focus to "Закончить" and back,
   // and a screen reader would announce both moves.
   EmptyBox(edit1_);

@@ -13,7 +13,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <limits>
 
 namespace cifrolad {
 namespace {
@@ -55,6 +54,11 @@ const ControlData kControls[] = {
 
 const char kNoName[] = "Введите имя";
 
+// Far beyond any name a pupil types, yet a text pasted by mistake (a whole document) is cut here rather
+// than laid out in the box and the result window at every keystroke, which froze the window for seconds
+// and took hundreds of megabytes.
+constexpr int kLongestName = 1000;
+
 }  // namespace
 
 PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
@@ -63,7 +67,7 @@ PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
   edit1_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
   // A screen reader names the box by the request beside it.
   findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(edit1_);
-  edit1_->setMaxLength(std::numeric_limits<int>::max());
+  edit1_->setMaxLength(kLongestName);
   edit1_->installEventFilter(this);
   connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
           &PupilNameWindow::BitBtn1Click);

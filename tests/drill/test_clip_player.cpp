@@ -28,6 +28,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSize>
 #include <QString>
@@ -40,6 +41,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -297,6 +299,7 @@ class TestClipPlayer : public QObject {
   void findsTheClipWhateverItsCase_data();
   void findsTheClipWhateverItsCase();
   void looksTheClipUpAnew();
+  void playsInAFolderNamedInAnotherEncoding();
 
   void playsEveryFrameOnceAndStops_data();
   void playsEveryFrameOnceAndStops();
@@ -383,16 +386,39 @@ void TestClipPlayer::findsTheClipWhateverItsCase() {
     QVERIFY(QDir().mkdir(name));
   }
   const QString expected = found.isEmpty() ? QString() : QDir::current().absoluteFilePath(found);
-  QCOMPARE(ClipPlayer::FindClip(), expected);
+  QCOMPARE(QFileInfo(ClipPlayer::FindClip()).absoluteFilePath(), expected);
   QCOMPARE(ClipPlayer::FindClip(QDir(folder_->path())), expected);
+}
+
+// A working folder whose name is not valid UTF-8 (made on another system, or by an old tool) still plays
+// its clip: the folder is reached as the process's working folder, never through its name decoded and
+// encoded again.
+void TestClipPlayer::playsInAFolderNamedInAnotherEncoding() {
+  const QByteArray name("\xcf\xf0\xe8\xec\xe5\xf0");  // "Пример" in Windows-1251
+  QVERIFY(::mkdir(name.constData(), 0700) == 0);
+  const QByteArray clip = name + "/bart.avi";
+  const QByteArray home = QFile::encodeName(folder_->path());
+  const auto remove = qScopeGuard([&] {
+    QVERIFY(::chdir(home.constData()) == 0);
+    ::unlink(clip.constData());
+    ::rmdir(name.constData());
+  });
+  QVERIFY(::chdir(name.constData()) == 0);
+  QVERIFY(WriteClip("bart.avi", QSize(64, 48), Colours(3), 10));
+  Host host;
+  host.show();
+  FrameLog log(host.player);
+  QVERIFY(host.player->StartInFolder(QStringLiteral("."), kRoom));
+  QTRY_COMPARE(log.stops, 1);
+  QCOMPARE(log.indices, Range(3));
 }
 
 void TestClipPlayer::looksTheClipUpAnew() {
   QCOMPARE(ClipPlayer::FindClip(), QString());
   QVERIFY(WriteBytes("Bart.avi", "x"));
-  QCOMPARE(ClipPlayer::FindClip(), QDir::current().absoluteFilePath("Bart.avi"));
+  QCOMPARE(QFileInfo(ClipPlayer::FindClip()).fileName(), QStringLiteral("Bart.avi"));
   QVERIFY(QFile::rename("Bart.avi", "BART.AVI"));
-  QCOMPARE(ClipPlayer::FindClip(), QDir::current().absoluteFilePath("BART.AVI"));
+  QCOMPARE(QFileInfo(ClipPlayer::FindClip()).fileName(), QStringLiteral("BART.AVI"));
   QVERIFY(QFile::remove("BART.AVI"));
   QCOMPARE(ClipPlayer::FindClip(), QString());
 }

@@ -278,6 +278,7 @@ class TestDrillWindows : public QObject {
   void noPlayableClip_data();
   void noPlayableClip();
   void hungFolderHoldsOnlyTheClip();
+  void pastedFloodCutToALongName();
   void everyAnswerCountedWhileADamagedClipOpens();
   void drillEndsDuringClip_data();
   void drillEndsDuringClip();
@@ -1528,6 +1529,38 @@ void TestDrillWindows::noPlayableClip() {
           });
   QVERIFY(answered);
   QVERIFY(answerer.Texts().isEmpty());
+}
+
+// Any name a pupil types is kept whole, however long; a flood pasted by mistake is cut to a thousand
+// characters, so the name box and the result window never lay out megabytes of text.
+void TestDrillWindows::pastedFloodCutToALongName() {
+  const QString long_name = QString(120, u'Я');
+  const QString flood = QString(10 * 1024 * 1024, u'ы');
+  bool named = false;
+  InSettings([&](QWidget& form1) {
+    Within(
+        "Form2", [&] { Click(form1, "BitBtn1"); },
+        [&](QWidget& form2) {
+          auto* name_box = Get<QLineEdit>(form2, "Edit1");
+          name_box->insert(long_name);
+          QCOMPARE(name_box->text(), long_name);
+          name_box->clear();
+          name_box->insert(flood);
+          QCOMPARE(name_box->text(), flood.left(1000));
+          Within(
+              "Form4", [&] { Enter(name_box); },
+              [&](QWidget& form4) {
+                QCOMPARE(State().PupilName, flood.left(1000));
+                named = true;
+                Within(
+                    "Form5", [&] { Click(form4, "BitBtn1"); },
+                    [](QWidget& form5) { Click(form5, "BitBtn1"); });
+              });
+          Click(form2, "BitBtn2");
+        });
+    Click(form1, "BitBtn2");
+  });
+  QVERIFY(named);
 }
 
 // A folder that takes long to read (a network share gone quiet, a hung file system) holds the clip
