@@ -204,7 +204,7 @@ void ClipPlayer::Opened(int play, QSize size, int interval) {
   resize(size);
 }
 
-void ClipPlayer::FrameReady(int play, int index, const QImage& image) {
+void ClipPlayer::FrameReady(int play, int index, qint64 due, const QImage& image) {
   if (play != play_) {
     return;
   }
@@ -212,13 +212,14 @@ void ClipPlayer::FrameReady(int play, int index, const QImage& image) {
     first_frame_wait_->stop();
     control_->FrameTaken();
     taken_ = 1;
+    last_due_ = 0;
     show();
     raise();
     // The clip's clock starts with its first frame on show.
     clock_.start();
-    Show(Frame{index, image});
+    Show(Frame{index, 0, image});
   } else {
-    waiting_.append(Frame{index, image});
+    waiting_.append(Frame{index, due, image});
   }
   Advance();
 }
@@ -241,12 +242,14 @@ void ClipPlayer::Advance() {
     return;
   }
   const qint64 now = clock_.elapsed();
-  while (!waiting_.isEmpty() && Due(waiting_.first().index) <= now) {
+  while (!waiting_.isEmpty() && waiting_.first().due <= now) {
     Frame frame = waiting_.takeFirst();
     control_->FrameTaken();
     taken_ = frame.index + 1;
+    last_due_ = frame.due;
     // Its successor is due already: showing it now would hold the clip behind its clock.
-    if (Due(frame.index + 1) > now) {
+    const qint64 successor_due = waiting_.isEmpty() ? frame.due + interval_ : waiting_.first().due;
+    if (successor_due > now) {
       Show(std::move(frame));
       if (play_ != play) {
         return;  // a receiver of FrameShown stopped the clip or started another
@@ -255,11 +258,11 @@ void ClipPlayer::Advance() {
   }
   qint64 next = 0;
   if (!waiting_.isEmpty()) {
-    next = Due(waiting_.first().index);
+    next = waiting_.first().due;
   } else if (frame_count_ >= 0) {
-    next = Due(frame_count_);  // the last frame's time is up: the clip has ended
+    next = last_due_ + interval_;  // the last frame's time is up: the clip has ended
   } else {
-    next = Due(taken_) + kMaxLag.count();
+    next = last_due_ + interval_ + kMaxLag.count();
   }
   if (waiting_.isEmpty() && now >= next) {
     End();
@@ -272,10 +275,6 @@ void ClipPlayer::Show(Frame frame) {
   frame_ = std::move(frame.image);
   update();
   emit FrameShown(frame.index);
-}
-
-qint64 ClipPlayer::Due(int index) const {
-  return static_cast<qint64>(index) * interval_;
 }
 
 void ClipPlayer::paintEvent(QPaintEvent* event) {

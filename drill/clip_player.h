@@ -116,6 +116,8 @@ class ClipPlayer : public QWidget {
  private:
   struct Frame {
     int index;
+    // Milliseconds after the first frame.
+    qint64 due;
     QImage image;
   };
 
@@ -124,14 +126,12 @@ class ClipPlayer : public QWidget {
   bool Begin(std::function<QString()> locate, QSize max_size);
   void Opening(int play);
   void Opened(int play, QSize size, int interval);
-  void FrameReady(int play, int index, const QImage& image);
+  void FrameReady(int play, int index, qint64 due, const QImage& image);
   void Finished(int play, int frames);
   // Shows the frame whose time has come, drops the late ones, ends the play at the clip's end, and sets
   // the timer for the next of these.
   void Advance();
   void Show(Frame frame);
-  // Milliseconds from the first frame to the moment frame `index` is due.
-  qint64 Due(int index) const;
   void End();
 
   std::shared_ptr<PlayControl> control_;
@@ -147,6 +147,8 @@ class ClipPlayer : public QWidget {
   QList<Frame> waiting_;
   // Frames taken off the queue so far, shown or dropped: the index of the next one.
   int taken_ = 0;
+  // When the last frame taken off the queue was due.
+  qint64 last_due_ = 0;
   // All frames of the clip, once the decoding thread has said; -1 before.
   int frame_count_ = -1;
   QImage frame_;

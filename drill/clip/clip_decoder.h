@@ -34,6 +34,10 @@ class ClipDecoder {
   // Size in pixels of the frame ReadFrame decoded last.
   virtual int FrameWidth() const = 0;
   virtual int FrameHeight() const = 0;
+  // When the frame ReadFrame decoded last is due, in seconds on the clip's own clock (which need not
+  // start at 0), or a negative value when the clip does not say. A clip whose frames come at uneven
+  // intervals (or with gaps) is paced by these rather than by its frame rate.
+  virtual double FrameTime() const = 0;
 
   // Writes the frame ReadFrame decoded last, scaled to `width` x `height`, as 32-bit 0xffRRGGBB pixels into
   // `pixels`: `height` rows, each `stride` bytes after the one before. False, with `pixels` in an
@@ -45,6 +49,6 @@ class ClipDecoder {
 // The name carries the version of this interface, so a module built for another version is not taken
 // for one of this version.
 using NewClipDecoderFunction = ClipDecoder* (*)();
-inline constexpr char kNewClipDecoderName[] = "cifrolad_new_clip_decoder_1";
+inline constexpr char kNewClipDecoderName[] = "cifrolad_new_clip_decoder_2";
 
 }  // namespace cifrolad

@@ -26,6 +26,20 @@ int FrameInterval(double rate) {
   return static_cast<int>(std::clamp(interval, double{kMinFrameInterval}, double{kMaxFrameInterval}));
 }
 
+// When frame `index` is due, in milliseconds after the first: by the clip's own clock where it tells
+// (`time`, seconds; `first_time` that of the first frame), else by the frame rate. Never before the frame
+// before it, and never a nonsense gap after it.
+qint64 DueTime(int index, double time, double first_time, int interval, qint64 previous) {
+  qint64 due = static_cast<qint64>(index) * interval;
+  if (time >= 0.0 && first_time >= 0.0) {
+    due = std::llround((time - first_time) * 1000.0);
+  }
+  if (index == 0) {
+    return 0;
+  }
+  return std::clamp(due, previous, previous + kMaxFrameInterval);
+}
+
 // The frame size, scaled down to fit `max_size` with its aspect ratio kept; never scaled up.
 QSize DisplaySize(QSize frame_size, QSize max_size) {
   if (!max_size.isValid() ||
@@ -99,7 +113,10 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
   if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
       decoder->ReadFrame()) {
     const QSize size = DisplaySize(QSize(decoder->FrameWidth(), decoder->FrameHeight()), max_size);
-    emit Opened(play, size, FrameInterval(decoder->FrameRate()));
+    const int interval = FrameInterval(decoder->FrameRate());
+    emit Opened(play, size, interval);
+    const double first_time = decoder->FrameTime();
+    qint64 due = 0;
     for (;;) {
       QImage frame(size, QImage::Format_RGB32);
       if (frame.isNull() ||
@@ -110,7 +127,8 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
       if (!control_->WaitForRoom(play)) {
         return;
       }
-      emit FrameReady(play, frames, frame);
+      due = DueTime(frames, decoder->FrameTime(), first_time, interval, due);
+      emit FrameReady(play, frames, due, frame);
       ++frames;
       interruption.deadline = std::chrono::steady_clock::now() + kReadWait;
       if (!decoder->ReadFrame()) {

@@ -48,8 +48,9 @@ class ClipWorker : public QObject {
   void Opening(int play);
   // The clip of `play` opened: its frames come at `size`, `interval` milliseconds apart.
   void Opened(int play, QSize size, int interval);
-  // Frame `index` of `play`, counted from 0.
-  void FrameReady(int play, int index, const QImage& frame);
+  // Frame `index` of `play`, counted from 0, due `due_ms` milliseconds after the first (which is due at
+  // 0); each frame is due no sooner than the one before, and at most a second after it.
+  void FrameReady(int play, int index, qint64 due_ms, const QImage& frame);
   // No more frames come for `play`: `frames` were handed over in all (none when the clip could not be
   // opened). Not sent for a play that is no longer wanted.
   void Finished(int play, int frames);

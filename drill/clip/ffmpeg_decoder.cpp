@@ -10,6 +10,7 @@
 #include <vector>
 
 extern "C" {
+#include <libavutil/avutil.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libavutil/pixfmt.h>
@@ -184,6 +185,17 @@ bool FfmpegDecoder::ReadFrame() {
     av_packet_unref(s.packet.get());
   }
   return false;
+}
+
+double FfmpegDecoder::FrameTime() const {
+  if (!session_ || !session_->has_frame || session_->frame->best_effort_timestamp == AV_NOPTS_VALUE) {
+    return -1.0;
+  }
+  const AVRational base = session_->format->streams[session_->stream_index]->time_base;
+  if (base.num <= 0 || base.den <= 0) {
+    return -1.0;
+  }
+  return static_cast<double>(session_->frame->best_effort_timestamp) * av_q2d(base);
 }
 
 int FfmpegDecoder::FrameWidth() const {

@@ -22,6 +22,7 @@ class FfmpegDecoder final : public ClipDecoder {
   bool ReadFrame() override;
   int FrameWidth() const override;
   int FrameHeight() const override;
+  double FrameTime() const override;
   bool ConvertFrame(std::uint32_t* pixels, int width, int height, int stride) override;
 
  private:

@@ -6,6 +6,6 @@
 #include <new>
 
 // The name is kNewClipDecoderName's.
-extern "C" __attribute__((visibility("default"))) cifrolad::ClipDecoder* cifrolad_new_clip_decoder_1() {
+extern "C" __attribute__((visibility("default"))) cifrolad::ClipDecoder* cifrolad_new_clip_decoder_2() {
   return new (std::nothrow) cifrolad::FfmpegDecoder();
 }

@@ -303,6 +303,7 @@ class TestClipPlayer : public QObject {
 
   void playsEveryFrameOnceAndStops_data();
   void playsEveryFrameOnceAndStops();
+  void pacesFramesByTheirTimes();
   void dropsLateFramesKeepingTheClock();
   void everyEndStopsOnce_data();
   void everyEndStopsOnce();
@@ -469,6 +470,40 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
   // Stopping a clip that has ended raises nothing more.
   host.player->Stop();
   QCOMPARE(log.stops, 1);
+}
+
+// A clip whose frames come at uneven intervals (kept in an AVI as gaps) is paced by its frames' own
+// times, not by its frame rate: no frame shows before its time, and the play lasts as long as the clip.
+void TestClipPlayer::pacesFramesByTheirTimes() {
+  constexpr int kFps = 50;
+  const QList<int> ticks{0, 1, 15, 40};
+  QVERIFY(WriteClip("bart.avi", QSize(64, 48), Colours(4), kFps, ticks));
+  Host host;
+  host.show();
+  FrameLog log(host.player);
+  QElapsedTimer since_first;
+  qint64 stopped_after = -1;
+  QObject::connect(host.player, &ClipPlayer::FrameShown, &log, [&](int index) {
+    if (index == 0) {
+      since_first.start();
+    }
+  });
+  QObject::connect(host.player, &ClipPlayer::Stopped, &log, [&] { stopped_after = since_first.elapsed(); });
+  QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
+  QTRY_COMPARE_WITH_TIMEOUT(log.stops, 1, 10000);
+  QVERIFY(!log.indices.isEmpty());
+  QCOMPARE(log.indices.first(), 0);
+  // Timers never fire early; a late machine may only drop a frame whose successor is due.
+  for (qsizetype i = 0; i < log.indices.size(); ++i) {
+    const int due = ticks[log.indices[i]] * 1000 / kFps;
+    QVERIFY2(log.times[i] >= due - 2, qPrintable(QStringLiteral("frame %1 after %2 ms, due at %3")
+                                                     .arg(log.indices[i])
+                                                     .arg(log.times[i])
+                                                     .arg(due)));
+  }
+  // The last frame stays up for one frame's time.
+  QVERIFY2(stopped_after >= ticks.last() * 1000 / kFps + 1000 / kFps - 2,
+           qPrintable(QStringLiteral("stopped after %1 ms").arg(stopped_after)));
 }
 
 // An interface thread held up for a while does not slow the clip down: the frames whose time has passed

@@ -67,7 +67,8 @@ bool Encode(AVFormatContext* output, AVCodecContext* encoder, AVStream* stream, 
 
 }  // namespace
 
-bool WriteClip(const QString& path, QSize size, const QList<QColor>& colours, int fps) {
+bool WriteClip(const QString& path, QSize size, const QList<QColor>& colours, int fps,
+               const QList<int>& ticks) {
   const QByteArray file = QFile::encodeName(path);
   AVFormatContext* raw_output = nullptr;
   if (avformat_alloc_output_context2(&raw_output, nullptr, "avi", file.constData()) < 0) {
@@ -115,7 +116,7 @@ bool WriteClip(const QString& path, QSize size, const QList<QColor>& colours, in
       return false;
     }
     FillFrame(frame.get(), colours[i]);
-    frame->pts = i;
+    frame->pts = i < ticks.size() ? ticks[i] : i;
     if (!Encode(output.get(), encoder.get(), stream, frame.get(), packet.get())) {
       return false;
     }

@@ -9,9 +9,11 @@
 
 namespace cifrolad::test {
 
-// Writes an MJPEG AVI of one flat-coloured frame per colour, `fps` frames a second. False when FFmpeg
-// could not write it.
-bool WriteClip(const QString& path, QSize size, const QList<QColor>& colours, int fps = 25);
+// Writes an MJPEG AVI of one flat-coloured frame per colour, `fps` frames a second: frame i at tick i, or
+// at tick `ticks[i]` when given (a clip with gaps, as a variable frame rate is kept in an AVI). False when
+// FFmpeg could not write it.
+bool WriteClip(const QString& path, QSize size, const QList<QColor>& colours, int fps = 25,
+               const QList<int>& ticks = {});
 
 // `count` colours for the frames of a clip, five clearly different ones over and over.
 QList<QColor> Colours(int count);
