@@ -87,8 +87,8 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
   BuildWindow(*this, kWindow, kControls);
   label1_ = findChild<QLabel*>(QStringLiteral("Label1"));
   label3_ = findChild<QLabel*>(QStringLiteral("Label3"));
-  edit1_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
-  edit1_->installEventFilter(this);
+  answer_box_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  answer_box_->installEventFilter(this);
   connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
           &DrillWindow::BitBtn1Click);
 
@@ -107,10 +107,10 @@ DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
 void DrillWindow::FormActivate() {
   time_up_waiting_ = false;
   ShowExample(ExampleText(state_, DecimalSeparator()));
-  EmptyBox(edit1_);
+  EmptyBox(answer_box_);
   StartDrill(state_);
   timer1_->start();
-  FocusControl(edit1_);
+  FocusControl(answer_box_);
   // A clip beside the program is made ready while the pupil reads the first example, so that the first
   // wrong answer shows it at once; a run without a clip never loads the clip module.
   clip_player_->PrepareInFolder(QString::fromLatin1(kWorkingFolder), ClipRoom());
@@ -125,7 +125,7 @@ void DrillWindow::FormClose() {
 }
 
 bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit1_ && event->type() == QEvent::KeyPress) {
+  if (watched == answer_box_ && event->type() == QEvent::KeyPress) {
     return Edit1KeyPress(*static_cast<QKeyEvent*>(event));
   }
   return false;
@@ -143,8 +143,9 @@ bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
   if (typed != QLatin1String(",") && typed != QLatin1String(".")) {
     return false;
   }
-  if (const std::optional<QChar> key = FilterAnswerKey(typed.front(), edit1_->text(), DecimalSeparator())) {
-    edit1_->insert(QString(*key));
+  if (const std::optional<QChar> key =
+          FilterAnswerKey(typed.front(), answer_box_->text(), DecimalSeparator())) {
+    answer_box_->insert(QString(*key));
   }
   return true;
 }
@@ -159,7 +160,7 @@ void DrillWindow::AnswerEntered() {
   // box is the pupil's.
   clip_player_->Stop();
   const QChar separator = DecimalSeparator();
-  switch (SubmitAnswer(state_, edit1_->text(), separator)) {
+  switch (SubmitAnswer(state_, answer_box_->text(), separator)) {
     case AnswerOutcome::NotANumber: {
       {
         const QScopedValueRollback open(message_open_, true);
@@ -169,11 +170,11 @@ void DrillWindow::AnswerEntered() {
         TimeUp();
         return;
       }
-      FocusControl(edit1_);
+      FocusControl(answer_box_);
       return;
     }
     case AnswerOutcome::Correct:
-      EmptyBox(edit1_);
+      EmptyBox(answer_box_);
       ShowExample(ExampleText(state_, separator));
       Announce(label1_);
       return;
@@ -187,7 +188,7 @@ void DrillWindow::ShowExample(const QString& example) {
   label1_->setText(example);
   FitLabel(label1_);
   // A screen reader in the answer box names the box by the example it answers.
-  edit1_->setAccessibleName(example);
+  answer_box_->setAccessibleName(example);
 }
 
 void DrillWindow::PlayClipAfterWrongAnswer() {
@@ -197,8 +198,8 @@ void DrillWindow::PlayClipAfterWrongAnswer() {
   clip_player_->StartInFolder(QString::fromLatin1(kWorkingFolder), ClipRoom());
   // The box is not hidden under the player: hiding it would send the focus to "Закончить" and back,
   // and a screen reader would announce both moves.
-  EmptyBox(edit1_);
-  FocusControl(edit1_);
+  EmptyBox(answer_box_);
+  FocusControl(answer_box_);
 }
 
 void DrillWindow::TableLayoutChanged() {
@@ -208,7 +209,7 @@ void DrillWindow::TableLayoutChanged() {
 void DrillWindow::PlaceClipPlayer() {
   const QRect place = TableRect(*clip_player_);
   // However small the clip's frames, the player covers the answer box that stays under it.
-  clip_player_->setMinimumSize(QRect(place.topLeft(), edit1_->geometry().bottomRight()).size());
+  clip_player_->setMinimumSize(QRect(place.topLeft(), answer_box_->geometry().bottomRight()).size());
   clip_player_->setGeometry(place);
 }
 
@@ -231,10 +232,10 @@ void DrillWindow::OnClipStopped() {
     return;
   }
   clip_player_->hide();
-  EmptyBox(edit1_);
+  EmptyBox(answer_box_);
   // A clip stopped by the closing window leaves the focus alone: that window is on its way out.
   if (!closing_) {
-    FocusControl(edit1_);
+    FocusControl(answer_box_);
   }
 }
 
@@ -283,8 +284,8 @@ void DrillWindow::ShowResultAndClose() {
 // The clip is stopped first, so its stop handling (OnClipStopped) runs just as after Enter in the box.
 void DrillWindow::FormClick() {
   clip_player_->Stop();
-  EmptyBox(edit1_);
-  edit1_->show();
+  EmptyBox(answer_box_);
+  answer_box_->show();
   clip_player_->hide();
 }
 

@@ -79,7 +79,7 @@ class DrillWindow : public Window {
   Window* result_window_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label3_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
+  QLineEdit* answer_box_ = nullptr;
   ClipPlayer* clip_player_ = nullptr;
   QTimer* timer1_ = nullptr;
   // "Введите число" is open: a time-up tick then waits until the pupil has closed it.

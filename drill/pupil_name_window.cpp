@@ -64,18 +64,18 @@ constexpr int kLongestName = 1000;
 PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
     : state_(state), settings_window_(settings_window) {
   BuildWindow(*this, kWindow, kControls);
-  edit1_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  name_box_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
   // A screen reader names the box by the request beside it.
-  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(edit1_);
-  edit1_->setMaxLength(kLongestName);
-  edit1_->installEventFilter(this);
+  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(name_box_);
+  name_box_->setMaxLength(kLongestName);
+  name_box_->installEventFilter(this);
   connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
           &PupilNameWindow::BitBtn1Click);
 }
 
 void PupilNameWindow::FormActivate() {
-  EmptyBox(edit1_);
-  FocusControl(edit1_);
+  EmptyBox(name_box_);
+  FocusControl(name_box_);
 }
 
 // "Отмена" closes the window through its modal result and so arrives here as well.
@@ -85,7 +85,7 @@ void PupilNameWindow::FormClose() {
 }
 
 bool PupilNameWindow::eventFilter(QObject* watched, QEvent* event) {
-  return watched == edit1_ && event->type() == QEvent::KeyPress &&
+  return watched == name_box_ && event->type() == QEvent::KeyPress &&
          Edit1KeyPress(*static_cast<QKeyEvent*>(event));
 }
 
@@ -99,11 +99,11 @@ bool PupilNameWindow::Edit1KeyPress(const QKeyEvent& event) {
 }
 
 void PupilNameWindow::BitBtn1Click() {
-  const QString name = edit1_->text();
+  const QString name = name_box_->text();
   // Spaces and control characters alone are no name; a real name keeps its spaces.
   if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= ' '; })) {
     ShowMessage(this, QString::fromUtf8(kNoName));
-    FocusControl(edit1_);
+    FocusControl(name_box_);
     return;
   }
   state_.PupilName = name;

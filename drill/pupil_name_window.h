@@ -35,7 +35,7 @@ class PupilNameWindow : public Window {
   DrillState& state_;
   Window& settings_window_;
   Window* drill_window_ = nullptr;
-  QLineEdit* edit1_ = nullptr;
+  QLineEdit* name_box_ = nullptr;
 };
 
 }  // namespace cifrolad
