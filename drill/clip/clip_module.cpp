@@ -70,7 +70,7 @@ QString ClipModule::Folder() {
   if (!ChosenFolder().isEmpty()) {
     return ChosenFolder();
   }
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/cifrolad"));
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" CIFROLAD_MODULE_FROM_PROGRAM));
 }
 
 void ClipModule::UseFolder(const QString& folder) {
