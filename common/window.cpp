@@ -1,6 +1,5 @@
 #include "common/window.h"
 
-#include "common/frame_metrics.h"
 #include "common/panel.h"
 #include "common/table_layout.h"
 
@@ -11,14 +10,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
-#include <utility>
 
 namespace cifrolad {
 namespace {
@@ -53,26 +48,10 @@ void ActivateTopWindowLater() {
   QTimer::singleShot(0, qApp, [] { ActivateTopWindow(); });
 }
 
-// Tells its window when the platform has exposed it, by then framed by the window manager.
-class ExposeWatch : public QObject {
- public:
-  ExposeWatch(QObject* parent, std::function<void()> exposed)
-      : QObject(parent), exposed_(std::move(exposed)) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-      exposed_();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> exposed_;
-};
-
 }  // namespace
 
-Window::Window(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Window::Window(QWidget* parent)
+    : QWidget(parent, Qt::Window), placement_(*this, [this](QSize room) { FitInto(room); }) {}
 
 Window::~Window() {
   if (loop_ != nullptr) {
@@ -126,7 +105,7 @@ void Window::ShowAgain() {
 void Window::Show(QWidget* below) {
   if (windowHandle() == nullptr) {
     create();
-    windowHandle()->installEventFilter(new ExposeWatch(this, [this] { FrameKnown(); }));
+    placement_.WatchFrame();
   }
   // On X11 the program places and raises its windows itself, as it always has; under Wayland, which
   // gives a client no say over either, the transient parent is what keeps a window above the one it
@@ -158,77 +137,16 @@ void Window::FocusControl(QWidget* control) {
 }
 
 void Window::SetPlacement(Placement placement, QPoint position) {
-  placement_ = placement;
-  position_ = position;
-}
-
-QMargins Window::Frame() const {
-  const QWindow* handle = windowHandle();
-  if (handle != nullptr && handle->isExposed()) {
-    return handle->frameMargins();
-  }
-  if (known_frame_) {
-    return *known_frame_;
-  }
-  // Before a window manager has framed the window its frame is unknown; platforms without one draw none.
-  return QGuiApplication::platformName() == QLatin1String("xcb") ? kAssumedFrame : QMargins();
+  placement_.Set(placement, position);
 }
 
 void Window::PlaceOnScreen() {
-  const QMargins frame = Frame();
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) {
-    move(position_);
-    return;
-  }
-  // A window never opens partly off the screen: one too large for the room there is at the desktop's
-  // scale is laid out smaller as a whole, and any window is moved into it (its top-left corner first,
-  // where it still cannot fit).
-  const QRect room = screen->availableGeometry();
-  QSize room_for_client = room.size().shrunkBy(frame);
-  // At a fractional scale the free area, the frame and the window are each rounded on their way to
-  // the screen's pixels, together by up to two of the window's.
-  const qreal ratio = screen->devicePixelRatio();
-  if (ratio != std::floor(ratio)) {
-    room_for_client -= QSize(2, 2);
-  }
-  FitInto(room_for_client);
-  if (minimumSize() != maximumSize()) {
-    resize(size().boundedTo(room.size().shrunkBy(frame)));
-  }
-  const QSize outer = size().grownBy(frame);
-  QPoint at = position_;
-  if (placement_ != Placement::Fixed) {
-    // The desktop is the screen without its panels and task bars.
-    const QRect area = placement_ == Placement::CentreDesktop ? room : screen->geometry();
-    at = QPoint(area.x() + (area.width() - outer.width()) / 2,
-                area.y() + (area.height() - outer.height()) / 2);
-  }
-  at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
-  at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
-  move(at);
-  placed_frame_ = frame;
-  // A window's frame stays what the window manager first drew; only a first placement, made by the
-  // expected frame, is checked against the real one. (Asking for the frame costs round trips to the X
-  // server at every showing.)
-  awaiting_frame_ = !known_frame_.has_value();
+  placement_.Place();
 }
 
 void Window::FitInto(QSize room) {
   if (FitTableLayout(*this, room)) {
     TableLayoutChanged();
-  }
-}
-
-// Once the window manager has framed a window it has just placed by the expected frame, the window is
-// placed again if the real frame is not that one.
-void Window::FrameKnown() {
-  if (!std::exchange(awaiting_frame_, false)) {
-    return;
-  }
-  known_frame_ = Frame();
-  if (*known_frame_ != placed_frame_) {
-    PlaceOnScreen();
   }
 }
 

@@ -4,18 +4,17 @@
 // it is open and must keep waiting in place. ShowModal() therefore runs its own event loop that ends only
 // when the window is closed. "Becoming active" is an explicit call (FormActivate), made once per modal
 // opening and again when another window shows this hidden one (ShowAgain); it never runs because a
-// message box closed or the user switched programs.
+// message box closed or the user switched programs. Where a window stands on the screen is the part of
+// its WindowPlacement.
 #pragma once
 
 #include "common/placement.h"
+#include "common/window_placement.h"
 
-#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
-
-#include <optional>
 
 class QCloseEvent;
 class QPaintEvent;
@@ -75,20 +74,11 @@ class Window : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The window manager's frame around this window: the real one once the window is on screen, else the
-  // one expected.
-  QMargins Frame() const;
-  void FrameKnown();
-
   QEventLoop* loop_ = nullptr;
   // The window this one opened over.
   QPointer<QWidget> below_;
   int modal_result_ = 0;
-  Placement placement_ = Placement::CentreDesktop;
-  QPoint position_;
-  std::optional<QMargins> known_frame_;
-  QMargins placed_frame_;
-  bool awaiting_frame_ = false;
+  WindowPlacement placement_;
 };
 
 }  // namespace cifrolad
