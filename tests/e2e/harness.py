@@ -298,6 +298,12 @@ class Desktop:
             os.close(read_fd)
         self.display = f":{number}"
         self.env["DISPLAY"] = self.display
+        # A key is pressed and released by one xdotool call, but on a loaded machine the release can come
+        # later than a keyboard's repeat delay, and the key is typed again into whatever window it opened
+        # (Enter in the name window, once more into the new drill window). A pupil's keyboard repeats;
+        # these cases type each key once. So no server or compositor of the session repeats keys.
+        self.run_x(["xset", "r", "off"], env=self.env)
+        self._write_no_key_repeat_settings()
         self._bind_russian_letters()
         if self.dpi is not None:
             # Kept on the root window while the server lives: it runs with -noreset.
@@ -355,11 +361,23 @@ class Desktop:
         # Every window managed by now is the desktop's own, not the program's.
         self.own_windows = set(self._client_list("_NET_CLIENT_LIST"))
 
+    def _write_no_key_repeat_settings(self):
+        config = self.env["XDG_CONFIG_HOME"]
+        # mutter reads GNOME's keyboard settings through GSettings (a keyfile, see GSETTINGS_BACKEND);
+        # kwin reads KDE's from kcminputrc.
+        keyfile = os.path.join(config, "glib-2.0", "settings", "keyfile")
+        os.makedirs(os.path.dirname(keyfile), exist_ok=True)
+        with open(keyfile, "w", encoding="utf-8") as settings:
+            settings.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n")
+        with open(os.path.join(config, "kcminputrc"), "w", encoding="utf-8") as settings:
+            settings.write("[Keyboard]\nKeyRepeat=nothing\n")
+
     def _start_mutter(self):
         env = dict(self.env)
         # The nested output as large as the Xvfb, so that mutter's window fills it and has the pointer,
         # and with it the keys.
         env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = f"{self.width}x{self.height}"
+        env["GSETTINGS_BACKEND"] = "keyfile"
         self._spawn("mutter", ["mutter", "--nested", "--wayland", f"--wayland-display={self.WAYLAND_SOCKET}"],
                     env)
         log_path = self.logs["mutter"][0]
@@ -391,7 +409,8 @@ class Desktop:
     def _start_wayland_only(self, desktop, argv):
         # The nested output as large as the Xvfb (mutter's is set by the environment), so that the
         # compositor's window fills it and has the pointer, and with it the keys.
-        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.width}x{self.height}")
+        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{self.width}x{self.height}",
+                   GSETTINGS_BACKEND="keyfile")
         name = os.path.basename(argv[0])
         self._spawn(name, argv, env)
         socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], self.WAYLAND_SOCKET)
