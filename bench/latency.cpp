@@ -14,8 +14,8 @@
 // largest, in milliseconds, and each median as a ratio to the yardstick's.
 #include "bench/paint_watch.h"
 #include "bench/ui_steps.h"
-#include "common/number_text.h"
 #include "common/ui_defaults.h"
+#include "core/number_text.h"
 #include "drill/drill_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"

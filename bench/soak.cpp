@@ -6,8 +6,8 @@
 //   cifrolad_soak [answers] [clip]      the clip is copied to "bart.avi" in a fresh working folder
 #include "bench/paint_watch.h"
 #include "bench/ui_steps.h"
-#include "common/number_text.h"
 #include "common/ui_defaults.h"
+#include "core/number_text.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 

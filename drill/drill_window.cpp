@@ -3,12 +3,12 @@
 #include "common/accessibility.h"
 #include "common/empty_box.h"
 #include "common/message_box.h"
-#include "common/number_text.h"
 #include "common/table_layout.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
-#include "drill/clip_player.h"
-#include "drill/drill_logic.h"
+#include "core/drill_logic.h"
+#include "core/number_text.h"
+#include "drill/clip/clip_player.h"
 
 #include <QEvent>
 #include <QKeyEvent>

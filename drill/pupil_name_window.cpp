@@ -4,7 +4,7 @@
 #include "common/message_box.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
-#include "drill/drill_state.h"
+#include "core/drill_state.h"
 
 #include <QEvent>
 #include <QKeyEvent>

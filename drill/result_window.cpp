@@ -1,10 +1,10 @@
 #include "drill/result_window.h"
 
-#include "common/number_text.h"
 #include "common/table_layout.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
-#include "drill/drill_logic.h"
+#include "core/drill_logic.h"
+#include "core/number_text.h"
 
 #include <QLabel>
 

@@ -1,12 +1,12 @@
 #include "drill/settings_window.h"
 
 #include "common/message_box.h"
-#include "common/number_text.h"
 #include "common/radio_group.h"
-#include "common/random.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
-#include "drill/drill_state.h"
+#include "core/drill_state.h"
+#include "core/number_text.h"
+#include "core/random.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // bytes, it must neither crash, nor leak, nor report a frame it cannot describe: a read frame has a
 // size within the decoder's limit, and a refused open leaves nothing to read. Neither may it take more
 // memory than the run allows (fuzz_clip_decoder.options): a clip that decodes to gigabytes is a finding.
-#include "drill/clip/ffmpeg_decoder.h"
+#include "drill/clip/module/ffmpeg_decoder.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

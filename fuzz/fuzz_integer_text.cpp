@@ -1,15 +1,15 @@
 // Whole-number texts and the answer box's key filter.
 //
 // TextToInteger: every input, in its three text readings, is read by TextToInteger and by a reference
-// made here from the grammar in common/number_text.h; both must accept or refuse alike and give the
+// made here from the grammar in core/number_text.h; both must accept or refuse alike and give the
 // same value. The reference splits the text into its parts first and judges the digits' size by their
 // count, with no running accumulator. A signed 32-bit value from the input's first bytes is also
 // written in decimal and in hex behind the prefixes, and must read back as itself.
 //
 // FilterAnswerKey: each character of each reading is typed into a box holding the characters before
 // it, under ',' and '.', and under the text's last character as a separator of some other locale.
-#include "common/number_text.h"
-#include "drill/drill_logic.h"
+#include "core/drill_logic.h"
+#include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
 
 #include <QChar>

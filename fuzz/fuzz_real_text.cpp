@@ -1,7 +1,7 @@
 // The real number texts under both decimal separators.
 //
 // Reading: every input, in its three text readings, goes to TextToReal and to a reference reader made
-// here from the grammar in common/number_text.h; both must accept or refuse alike, and give the same
+// here from the grammar in core/number_text.h; both must accept or refuse alike, and give the same
 // value. The reference parses with its own state machine and hands only a normalised ASCII text
 // ("d.ddde<power>") to std::from_chars, so the two share no parsing code.
 //
@@ -9,7 +9,7 @@
 // written by RealToText; a finite value's text must have the writer's shape with at most 15 significant
 // digits, read back near the value, and be written again exactly as it was. Infinities and NaN must be
 // written as their words, which do not read as numbers.
-#include "common/number_text.h"
+#include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
 
 #include <QChar>

@@ -1,14 +1,14 @@
 // Times of day.
 //
 // TextToTime: every input, in its three text readings, is read by TextToTime and by a reference made
-// here from the grammar in common/number_text.h (optional leading spaces, then hours, minutes and
+// here from the grammar in core/number_text.h (optional leading spaces, then hours, minutes and
 // seconds of one or two digits each, separated by ':', and nothing more); both must accept or refuse
 // alike and give the same count of seconds. An accepted time, written again, gives its fields padded
 // to two digits.
 //
 // TimeToText: any int from the input's first four bytes is written as "HH:mm:ss" and must read back as
 // the same second of the day, a negative count going back from midnight.
-#include "common/number_text.h"
+#include "core/number_text.h"
 #include "fuzz/fuzz_support.h"
 
 #include <QChar>

@@ -1,6 +1,6 @@
 #include "sheets/grade3_composite_sheet.h"
 
-#include "common/random.h"
+#include "core/random.h"
 #include "sheets/answer_row.h"
 #include "sheets/sheet_draw.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/empty_box.h"
 #include "common/message_box.h"
-#include "common/number_text.h"
-#include "common/random.h"
 #include "common/table_layout.h"
 #include "common/window_builder.h"
+#include "core/number_text.h"
+#include "core/random.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The draw every sheet uses: a uniform number drawn again until it passes a lower limit.
 #pragma once
 
-#include "common/random.h"
+#include "core/random.h"
 #include "sheets/sheet_data.h"
 
 #include <QtGlobal>

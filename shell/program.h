@@ -2,7 +2,7 @@
 // kept until the end. Windows reach the others they open through the references handed to them here.
 #pragma once
 
-#include "drill/drill_state.h"
+#include "core/drill_state.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
 #include "common/accessibility.h"
-#include "common/random.h"
 #include "common/ui_defaults.h"
-#include "drill/clip_player.h"
+#include "core/random.h"
+#include "drill/clip/clip_player.h"
 #include "shell/main_window.h"
 
 #include <QGuiApplication>

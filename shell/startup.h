@@ -1,9 +1,9 @@
 // Цифролад, a trainer of mental arithmetic for primary-school pupils.
 //
-// How the parts meet: StartUp() makes the Program, which owns the drill's record (drill/drill_state.h)
+// How the parts meet: StartUp() makes the Program, which owns the drill's record (core/drill_state.h)
 // and every window, created hidden in a fixed order, and shows the main window. Its menu opens the other
 // windows modally (common/window.h). The drill's windows pass the pupil along a stack of modal windows
-// (settings, name, drill, result) and call the engine (drill/drill_logic.h) for every answer and clock
+// (settings, name, drill, result) and call the engine (core/drill_logic.h) for every answer and clock
 // tick; each problem sheet (sheets/) draws its own numbers and checks its own answers.
 #pragma once
 

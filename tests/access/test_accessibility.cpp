@@ -1,8 +1,8 @@
 // What assistive tools see and do: every control a pupil can reach has a name, and choosing through an
 // accessibility action counts as much as a click or a key.
-#include "common/number_text.h"
 #include "common/radio_group.h"
 #include "common/ui_defaults.h"
+#include "core/number_text.h"
 #include "sheets/problem_sheet.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"

@@ -18,7 +18,7 @@
 #include <random>
 #include <system_error>
 
-#include "common/number_text.h"
+#include "core/number_text.h"
 #include "tests/support/test_main.h"
 
 namespace cifrolad {

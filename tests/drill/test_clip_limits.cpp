@@ -29,7 +29,7 @@
 
 #include "drill/clip/clip_decoder.h"
 #include "drill/clip/clip_module.h"
-#include "drill/clip/ffmpeg_decoder.h"
+#include "drill/clip/module/ffmpeg_decoder.h"
 #include "tests/support/clip_maker.h"
 #include "tests/support/test_main.h"
 

@@ -49,7 +49,7 @@
 #include <memory>
 
 #include "drill/clip/clip_module.h"
-#include "drill/clip_player.h"
+#include "drill/clip/clip_player.h"
 #include "tests/support/clip_maker.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/test_main.h"

@@ -1,8 +1,8 @@
 // The drill engine without windows: draws for every setting, the answer check, the clock and the mark.
-#include "common/number_text.h"
-#include "common/random.h"
-#include "drill/drill_logic.h"
-#include "drill/drill_state.h"
+#include "core/drill_logic.h"
+#include "core/drill_state.h"
+#include "core/number_text.h"
+#include "core/random.h"
 #include "tests/support/test_main.h"
 
 #include <QTest>

@@ -6,11 +6,11 @@
 // Every test runs in a fresh, empty working directory, where the clip "bart.avi" is looked for; the clip
 // tests make their clips there.
 #include "common/message_box.h"
-#include "common/number_text.h"
 #include "common/radio_group.h"
+#include "core/drill_logic.h"
+#include "core/number_text.h"
 #include "drill/clip/clip_module.h"
-#include "drill/clip_player.h"
-#include "drill/drill_logic.h"
+#include "drill/clip/clip_player.h"
 #include "drill/drill_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"

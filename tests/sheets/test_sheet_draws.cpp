@@ -2,7 +2,7 @@
 // each problem accepts for them, and the sheets' worked examples answered in the real boxes. The rules
 // come from sheet_rules.h; only ranges, relations and formulas bind a sheet, never the order in which it
 // draws its numbers.
-#include "common/random.h"
+#include "core/random.h"
 #include "sheets/problem_sheet.h"
 #include "sheets/sheet_catalog.h"
 #include "tests/sheets/sheet_fixture.h"

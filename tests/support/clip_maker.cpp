@@ -1,6 +1,6 @@
 #include "tests/support/clip_maker.h"
 
-#include "drill/clip/ffmpeg_deleters.h"
+#include "drill/clip/module/ffmpeg_deleters.h"
 
 #include <QByteArray>
 #include <QFile>

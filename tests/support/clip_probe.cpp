@@ -8,7 +8,7 @@
 //   play: <frames> frames, <stops> stops
 //   after the plays: <m> FFmpeg libraries
 #include "drill/clip/clip_module.h"
-#include "drill/clip_player.h"
+#include "drill/clip/clip_player.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 

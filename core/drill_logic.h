@@ -2,7 +2,7 @@
 // filter, judging an answer, the clock and the mark. The drill window calls these and shows the results.
 #pragma once
 
-#include "drill/drill_state.h"
+#include "core/drill_state.h"
 
 #include <QChar>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "common/number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "drill/drill_logic.h"
+#include "core/drill_logic.h"
 
-#include "common/number_text.h"
+#include "core/number_text.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "drill/clip_player.h"
+#include "drill/clip/clip_player.h"
 
 #include "common/accessibility.h"
 #include "drill/clip/clip_module.h"

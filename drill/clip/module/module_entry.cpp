@@ -1,7 +1,7 @@
 // The clip module's one exported symbol (drill/clip/clip_decoder.h); everything else in the module is
 // hidden, so the program can reach FFmpeg only through a ClipDecoder.
 #include "drill/clip/clip_decoder.h"
-#include "drill/clip/ffmpeg_decoder.h"
+#include "drill/clip/module/ffmpeg_decoder.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
-#include "drill/clip/ffmpeg_decoder.h"
+#include "drill/clip/module/ffmpeg_decoder.h"
 
-#include "drill/clip/ffmpeg_deleters.h"
+#include "drill/clip/module/ffmpeg_deleters.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "drill/drill_state.h"
+#include "core/drill_state.h"
 
-#include "common/random.h"
+#include "core/random.h"
 
 #include <cmath>
 
