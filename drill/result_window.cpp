@@ -113,7 +113,7 @@ void ResultWindow::FormActivate() {
   const Mark mark = ComputeMark(state_);
   // The record keeps the error percentage of the drill just ended.
   if (mark.error_percent) {
-    state_.EnteredValue = *mark.error_percent;
+    state_.ErrorPercent = *mark.error_percent;
   }
   const std::pair<const char*, QString> values[] = {
       {"Label8", state_.PupilName},

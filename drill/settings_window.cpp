@@ -162,8 +162,8 @@ void SettingsWindow::ResetSettings() {
 }
 
 void SettingsWindow::RG3Click(int index) {
-  state_.Operation = index + 1;
-  state_.OpSign = OpSignFor(state_.Operation);
+  // The operation's choices are listed in the order of the operations.
+  state_.Operation = static_cast<Operation>(static_cast<int>(Operation::Add) + index);
 }
 
 void SettingsWindow::RG4Click(int index) {
@@ -266,7 +266,7 @@ void SettingsWindow::BitBtn1Click() {
       return;
     }
   }
-  ApplySettings(state_, rg1_->ItemIndex(), rg2_->ItemIndex());
+  ApplySettings(state_, static_cast<Level>(rg1_->ItemIndex()), static_cast<NumberKind>(rg2_->ItemIndex()));
   if (!FixedOperandUsable(state_)) {
     ShowMessage(this, QString::fromUtf8(kBadNumber));
     edit1_->show();

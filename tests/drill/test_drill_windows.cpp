@@ -387,8 +387,8 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
     QTest::mouseClick(me1, Qt::LeftButton);
     Retype(me1, QStringLiteral("000100"));
     QTest::keyClick(me1, Qt::Key_Tab);
-    QCOMPARE(State().Operation, 4);
-    QCOMPARE(State().OpSign, QStringLiteral(":"));
+    QCOMPARE(State().Operation, Operation::Divide);
+    QCOMPARE(OpSign(State().Operation), QStringLiteral(":"));
     QVERIFY(State().FixedSecond);
     QCOMPARE(State().SecondOperand, 2.0);
     QVERIFY(State().TimeLimited);
@@ -402,8 +402,8 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
     QVERIFY(Get<QLineEdit>(form1, "Edit1")->isHidden());
     QVERIFY(Get<QLineEdit>(form1, "ME1")->isHidden());
     QCOMPARE(Get<QLineEdit>(form1, "ME1")->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(State().Operation, 1);
-    QCOMPARE(State().OpSign, QStringLiteral("+"));
+    QCOMPARE(State().Operation, Operation::Add);
+    QCOMPARE(OpSign(State().Operation), QStringLiteral("+"));
     QVERIFY(!State().FixedSecond);
     QVERIFY(!State().TimeLimited);
     QCOMPARE(State().TimeLimit, 0);
@@ -445,18 +445,18 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
 
 void TestDrillWindows::operationChoice_data() {
   QTest::addColumn<int>("item");
-  QTest::addColumn<int>("operation");
+  QTest::addColumn<Operation>("operation");
   QTest::addColumn<QString>("sign");
-  QTest::newRow("Сложение") << 0 << 1 << "+";
-  QTest::newRow("Вычитание") << 1 << 2 << "-";
-  QTest::newRow("Умножение") << 2 << 3 << "*";
-  QTest::newRow("Деление") << 3 << 4 << ":";
+  QTest::newRow("Сложение") << 0 << Operation::Add << "+";
+  QTest::newRow("Вычитание") << 1 << Operation::Subtract << "-";
+  QTest::newRow("Умножение") << 2 << Operation::Multiply << "*";
+  QTest::newRow("Деление") << 3 << Operation::Divide << ":";
 }
 
 // The operation reaches the record at once, and the drill shows its sign.
 void TestDrillWindows::operationChoice() {
   QFETCH(int, item);
-  QFETCH(int, operation);
+  QFETCH(Operation, operation);
   QFETCH(QString, sign);
   QString example;
   InDrill(
@@ -465,7 +465,7 @@ void TestDrillWindows::operationChoice() {
         ChooseItem(form1, "RG3", (item + 1) % 4);
         ChooseItem(form1, "RG3", item);
         QCOMPARE(State().Operation, operation);
-        QCOMPARE(State().OpSign, sign);
+        QCOMPARE(OpSign(State().Operation), sign);
       },
       QStringLiteral("Оля"), [&](QWidget& form4) { example = Text(form4, "Label1"); });
   QVERIFY2(example.contains(sign) && example.endsWith(u'='), qPrintable(example));
@@ -544,7 +544,7 @@ void TestDrillWindows::arrowKeysChoose() {
     QCOMPARE(items->ItemIndex(), chosen);
     QVERIFY(items->Item(chosen)->hasFocus());
     if (group == QLatin1String("RG3")) {
-      QCOMPARE(State().Operation, chosen + 1);
+      QCOMPARE(static_cast<int>(State().Operation), static_cast<int>(Operation::Add) + chosen);
     }
   });
 }
@@ -1179,7 +1179,7 @@ void TestDrillWindows::fullRun() {
     QVERIFY(form1.isVisible());
     QCOMPARE(Get<RadioGroup>(form1, "RG1")->ItemIndex(), 0);
     QCOMPARE(Get<RadioGroup>(form1, "RG3")->ItemIndex(), 0);
-    QCOMPARE(State().Operation, 1);
+    QCOMPARE(State().Operation, Operation::Add);
     Click(form1, "BitBtn2");
   });
   QCOMPARE(runs, 2);
