@@ -100,7 +100,7 @@ int Window::ShowModal() {
   const QPointer<Window> alive(this);
   QEventLoop loop;
   loop_ = &loop;
-  FormActivate();
+  OnActivated();
   // The activation may already have closed the window; a closed window has its result.
   if (alive && modal_result_ == 0) {
     loop.exec(QEventLoop::DialogExec);
@@ -120,7 +120,7 @@ void Window::ShowAgain() {
   Show(below_ != nullptr && below_->isVisible() ? below_.data() : TopWindow());
   raise();
   activateWindow();
-  FormActivate();
+  OnActivated();
 }
 
 void Window::Show(QWidget* below) {
@@ -241,7 +241,7 @@ void Window::closeEvent(QCloseEvent* event) {
   if (modal_result_ == 0) {
     modal_result_ = kCancel;
   }
-  FormClose();
+  OnClosing();
   ActivateTopWindowLater();
   if (loop_ == nullptr) {
     event->accept();

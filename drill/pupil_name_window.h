@@ -23,14 +23,14 @@ class PupilNameWindow : public Window {
   void SetDrillWindow(Window& window) { drill_window_ = &window; }
 
  protected:
-  void FormActivate() override;
-  void FormClose() override;
+  void OnActivated() override;
+  void OnClosing() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Returns whether the key was used up.
-  bool Edit1KeyPress(const QKeyEvent& event);
-  void BitBtn1Click();
+  bool OnNameKey(const QKeyEvent& event);
+  void OnContinue();
 
   DrillState& state_;
   Window& settings_window_;

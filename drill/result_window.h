@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/window.h"
+#include "common/window_controls.h"
 
 namespace cifrolad {
 
@@ -15,8 +16,8 @@ class ResultWindow : public Window {
   ResultWindow(DrillState& state, Window& pupil_name_window);
 
  protected:
-  void FormActivate() override;
-  void FormClose() override;
+  void OnActivated() override;
+  void OnClosing() override;
   void TableLayoutChanged() override;
 
  private:
@@ -24,6 +25,7 @@ class ResultWindow : public Window {
 
   DrillState& state_;
   Window& pupil_name_window_;
+  WindowControls controls_;
 };
 
 }  // namespace cifrolad

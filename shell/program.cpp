@@ -34,12 +34,12 @@ Program::Program()
   settings_window_->SetPupilNameWindow(*pupil_name_window_);
   pupil_name_window_->SetDrillWindow(*drill_window_);
   drill_window_->SetResultWindow(*result_window_);
-  main_window_->SetCommand("N1", settings_window_.get());
+  main_window_->SetDrillCommand(*settings_window_);
   for (const std::unique_ptr<ProblemSheet>& sheet : sheets_) {
-    main_window_->SetCommand(sheet->Data().command, sheet.get());
+    main_window_->SetCommand(sheet->Data().command, *sheet);
   }
-  main_window_->SetCommand("N15", about_window_.get());
-  main_window_->SetCommand("N16", author_window_.get());
+  main_window_->SetAboutCommand(*about_window_);
+  main_window_->SetAuthorCommand(*author_window_);
 }
 
 Program::~Program() = default;

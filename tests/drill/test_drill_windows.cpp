@@ -151,14 +151,14 @@ void AnswerWrong(QLineEdit* box, const DrillState& state) {
 class ClipWatch {
  public:
   explicit ClipWatch(const QWidget& form4)
-      : player_(Get<ClipPlayer>(form4, "An1")), edit1_(Get<QLineEdit>(form4, "Edit1")) {
+      : player_(Get<ClipPlayer>(form4, "An1")), answer_box_(Get<QLineEdit>(form4, "Edit1")) {
     QObject::connect(player_, &ClipPlayer::FrameShown, &receiver_, [this](int index) {
       const QImage& frame = player_->CurrentFrame();
       frames << index;
       colours << (frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
       frame_sizes << frame.size();
       places << (player_->isVisible() ? player_->geometry() : QRect());
-      focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != edit1_;
+      focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != answer_box_;
       Check();
     });
     QObject::connect(player_, &ClipPlayer::Stopped, &receiver_, [this] {
@@ -171,10 +171,10 @@ class ClipWatch {
   }
   // Called at every moment the test looks, besides every frame and stop.
   void Check() {
-    const QWidget* on_top = player_->parentWidget()->childAt(edit1_->geometry().center());
+    const QWidget* on_top = player_->parentWidget()->childAt(answer_box_->geometry().center());
     box_uncovered =
-        box_uncovered || (player_->isVisible() && (!edit1_->isVisible() || on_top != player_ ||
-                                                   !player_->geometry().contains(edit1_->geometry())));
+        box_uncovered || (player_->isVisible() && (!answer_box_->isVisible() || on_top != player_ ||
+                                                   !player_->geometry().contains(answer_box_->geometry())));
   }
 
   QList<int> frames;
@@ -189,7 +189,7 @@ class ClipWatch {
 
  private:
   ClipPlayer* player_;
-  QLineEdit* edit1_;
+  QLineEdit* answer_box_;
   QObject receiver_;
 };
 
@@ -938,7 +938,7 @@ void TestDrillWindows::clock() {
         "Form5",
         [&] {
           for (int tick = 0; tick < ticks && form4.isVisible(); ++tick) {
-            drill.Timer1Timer();
+            drill.OnClockTick();
             if (form4.isVisible()) {
               seen << Text(form4, "Label3");
             }
@@ -984,7 +984,7 @@ void TestDrillWindows::timeUpWaitsForOpenMessage() {
       if (messages.size() > 1) {
         return;
       }
-      drill.Timer1Timer();
+      drill.OnClockTick();
       QVERIFY(!timer->isActive());
       // Nothing is stacked over the open box: no second message, no result.
       QCOMPARE(messages.size(), 1);
@@ -1029,7 +1029,7 @@ void TestDrillWindows::closingDrillWindowStopsClock() {
               "Form4", [&] { Enter(edit); },
               [&](QWidget& form4) {
                 timer = Get<QTimer>(form4, "Timer1");
-                static_cast<DrillWindow&>(form4).Timer1Timer();
+                static_cast<DrillWindow&>(form4).OnClockTick();
                 QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
                 form4.close();
               });
@@ -1041,7 +1041,7 @@ void TestDrillWindows::closingDrillWindowStopsClock() {
           // A tick that somehow still came is not one.
           auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
           for (int tick = 0; tick < 3; ++tick) {
-            form4->Timer1Timer();
+            form4->OnClockTick();
           }
           QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
           Click(form2, "BitBtn2");
@@ -1132,7 +1132,7 @@ void TestDrillWindows::fullRun() {
                 Enter(edit1);
                 Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
                 Enter(edit1);
-                static_cast<DrillWindow&>(form4).Timer1Timer();
+                static_cast<DrillWindow&>(form4).OnClockTick();
                 last_clock = Text(form4, "Label3");
                 QCOMPARE(last_clock, QStringLiteral("00:00:01"));
                 // Only the controls on show: the clip player, hidden now, lies over the answer box
@@ -1230,7 +1230,7 @@ void TestDrillWindows::wrongAnswerPlaysClip() {
             QCOMPARE(QApplication::focusWidget(), edit1);
             // The clock keeps running under the clip.
             QVERIFY(Get<QTimer>(form4, "Timer1")->isActive());
-            drill.Timer1Timer();
+            drill.OnClockTick();
             QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:01"));
 
             QTRY_COMPARE(watch.stops, 1);
@@ -1687,7 +1687,7 @@ void TestDrillWindows::drillEndsDuringClip() {
               Click(form4, "BitBtn1");
             } else {
               for (int tick = 0; tick < 5 && form4.isVisible(); ++tick) {
-                static_cast<DrillWindow&>(form4).Timer1Timer();
+                static_cast<DrillWindow&>(form4).OnClockTick();
               }
             }
           },
