@@ -242,6 +242,7 @@ void Window::closeEvent(QCloseEvent* event) {
     modal_result_ = kCancel;
   }
   OnClosing();
+  emit Closing();
   ActivateTopWindowLater();
   if (loop_ == nullptr) {
     event->accept();

@@ -63,10 +63,15 @@ class Window : public QWidget {
   // whole text selected.
   void FocusControl(QWidget* control);
 
+ signals:
+  // The window is closing in any way, after its own closing handling (OnClosing) and before it hides:
+  // whoever opened it may show the window below again now.
+  void Closing();
+
  protected:
   // The window becomes active: once per opening, and when shown again by ShowAgain.
   virtual void OnActivated() {}
-  // The window closes in any way (a closing button or the close button).
+  // The window closes in any way (a closing button or the close button); Closing follows.
   virtual void OnClosing() {}
   // The window has been laid out again from its tables at another scale: what it placed itself (lines
   // that flowed, controls it made) it places again.

@@ -92,8 +92,7 @@ const char kTimeUp[] = "Время истекло";
 
 }  // namespace
 
-DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
-    : state_(state), pupil_name_window_(pupil_name_window) {
+DrillWindow::DrillWindow(DrillState& state) : state_(state) {
   const WindowControls controls = BuildWindow(*this, kWindow, kControls);
   example_label_ = &controls.Get<QLabel>(kExampleLabelName);
   clock_label_ = &controls.Get<QLabel>(kClockLabelName);
@@ -130,7 +129,6 @@ void DrillWindow::OnClosing() {
     const QScopedValueRollback closing(closing_, true);
     StopClockAndClip();
   }
-  pupil_name_window_.ShowAgain();
 }
 
 bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -256,7 +254,7 @@ void DrillWindow::StopClockAndClip() {
 void DrillWindow::OnFinish() {
   StopClockAndClip();
   FinishDrill(state_);
-  ShowResultAndClose();
+  emit DrillFinished();
 }
 
 void DrillWindow::OnClockTick() {
@@ -282,12 +280,7 @@ void DrillWindow::OnClockTick() {
 void DrillWindow::TimeUp() {
   time_up_waiting_ = false;
   ShowMessage(this, QString::fromUtf8(kTimeUp));
-  ShowResultAndClose();
-}
-
-void DrillWindow::ShowResultAndClose() {
-  result_window_->ShowModal();
-  CloseWithResult(kCancel);
+  emit DrillFinished();
 }
 
 // The clip is stopped first, so its stop handling (OnClipStopped) runs just as after Enter in the box.

@@ -1,6 +1,6 @@
 // The drill window "Решение примеров" (Form4): the example, the answer box and the clock. Each opening
 // starts a drill with the example the pupil-name window has drawn; "Закончить" or the end of the time
-// shows the result, and however the window closes the pupil is back in the pupil-name window.
+// ends the drill (DrillFinished).
 //
 // After a wrong answer the clip "bart.avi" of the working directory, when there is one that plays, runs
 // once in the player, which covers the answer box. The box stays shown under the player and keeps the
@@ -33,14 +33,16 @@ class DrillWindow : public Window {
   Q_OBJECT
 
  public:
-  DrillWindow(DrillState& state, Window& pupil_name_window);
-
-  // The window that shows the result; it is created after this one.
-  void SetResultWindow(Window& window) { result_window_ = &window; }
+  explicit DrillWindow(DrillState& state);
 
   // One second of the drill clock, as the one-second timer delivers it. Public so a test can tick
   // without waiting.
   void OnClockTick();
+
+ signals:
+  // "Закончить", or the time is up (after "Время истекло"): the clock is stopped and the record holds
+  // the drill's counts and time. The window stays open until it is closed.
+  void DrillFinished();
 
  protected:
   void OnActivated() override;
@@ -74,11 +76,8 @@ class DrillWindow : public Window {
   // A click on the window's background or a key no control takes: the clip stops and the box is emptied.
   void DismissClip();
   void TimeUp();
-  void ShowResultAndClose();
 
   DrillState& state_;
-  Window& pupil_name_window_;
-  Window* result_window_ = nullptr;
   QLabel* example_label_ = nullptr;
   QLabel* clock_label_ = nullptr;
   QLineEdit* answer_box_ = nullptr;

@@ -68,8 +68,7 @@ constexpr int kLongestName = 1000;
 
 }  // namespace
 
-PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
-    : state_(state), settings_window_(settings_window) {
+PupilNameWindow::PupilNameWindow(DrillState& state) : state_(state) {
   const WindowControls controls = BuildWindow(*this, kWindow, kControls);
   name_box_ = &controls.Get<QLineEdit>(kNameBoxName);
   // A screen reader names the box by the request beside it.
@@ -83,12 +82,6 @@ PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
 void PupilNameWindow::OnActivated() {
   EmptyBox(name_box_);
   FocusControl(name_box_);
-}
-
-// "Отмена" closes the window through its modal result and so arrives here as well.
-void PupilNameWindow::OnClosing() {
-  ResetSettings(state_);
-  settings_window_.ShowAgain();
 }
 
 bool PupilNameWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -115,8 +108,7 @@ void PupilNameWindow::OnContinue() {
   }
   state_.PupilName = name;
   NewExample(state_);
-  hide();
-  drill_window_->ShowModal();
+  emit NameEntered();
 }
 
 }  // namespace cifrolad

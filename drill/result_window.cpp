@@ -114,8 +114,7 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kLines{{
 
 }  // namespace
 
-ResultWindow::ResultWindow(DrillState& state, Window& pupil_name_window)
-    : state_(state), pupil_name_window_(pupil_name_window) {
+ResultWindow::ResultWindow(DrillState& state) : state_(state) {
   controls_ = BuildWindow(*this, kWindow, kControls);
   // The name is shown as typed, even when it looks like markup.
   controls_.Get<QLabel>(kNameLabelName).setTextFormat(Qt::PlainText);
@@ -152,11 +151,6 @@ void ResultWindow::FlowLines() {
     QWidget* const line[] = {&controls_.Get<QLabel>(caption), &controls_.Get<QLabel>(value)};
     FlowLine(line);
   }
-}
-
-// "Выход" closes the window through its modal result and so arrives here as well.
-void ResultWindow::OnClosing() {
-  pupil_name_window_.ShowAgain();
 }
 
 }  // namespace cifrolad

@@ -281,8 +281,7 @@ void SettingsWindow::OnSolve() {
     FocusControl(fixed_operand_box_);
     return;
   }
-  hide();
-  pupil_name_window_->ShowModal();
+  emit SolveChosen();
 }
 
 }  // namespace cifrolad

@@ -1,6 +1,6 @@
 // The drill settings window "Примеры" (Form1): level, number kind, operation, an optional fixed right
 // operand and an optional time limit. Every activation starts again from the defaults; "Решать!" applies
-// the settings and hands over to the pupil-name window.
+// the settings and says so (SolveChosen).
 #pragma once
 
 #include "common/window.h"
@@ -23,8 +23,9 @@ class SettingsWindow : public Window {
  public:
   explicit SettingsWindow(DrillState& state);
 
-  // The window "Решать!" opens; it is created after this one.
-  void SetPupilNameWindow(Window& window) { pupil_name_window_ = &window; }
+ signals:
+  // "Решать!" with settings the drill can use: they are in the record, examples may be drawn.
+  void SolveChosen();
 
  protected:
   void OnActivated() override;
@@ -47,7 +48,6 @@ class SettingsWindow : public Window {
   void RunPendingLeave();
 
   DrillState& state_;
-  Window* pupil_name_window_ = nullptr;
   RadioGroup* level_group_;
   RadioGroup* number_kind_group_;
   RadioGroup* operation_group_;
