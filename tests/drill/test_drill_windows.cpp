@@ -1055,12 +1055,14 @@ void TestDrillWindows::result_data() {
   QTest::addColumn<int>("solved");
   QTest::addColumn<int>("errors");
   QTest::addColumn<QString>("mark");
-  QTest::newRow("12 right, no errors") << 12 << 0 << "5";
-  QTest::newRow("12 right, 6 errors (50 %)") << 12 << 6 << "4";
-  QTest::newRow("12 right, 7 errors (58 %)") << 12 << 7 << "3";
-  QTest::newRow("12 right, 9 errors (75 %)") << 12 << 9 << "2";
-  QTest::newRow("Закончить with no answer") << 0 << 0 << "2";
-  QTest::newRow("only errors") << 0 << 3 << "2";
+  // The error percentage the record keeps; -1: none computed, the record's value stays.
+  QTest::addColumn<double>("percent");
+  QTest::newRow("12 right, no errors") << 12 << 0 << "5" << 0.0;
+  QTest::newRow("12 right, 6 errors (50 %)") << 12 << 6 << "4" << 50.0;
+  QTest::newRow("12 right, 7 errors (58 %)") << 12 << 7 << "3" << 700.0 / 12;
+  QTest::newRow("12 right, 9 errors (75 %)") << 12 << 9 << "2" << 75.0;
+  QTest::newRow("Закончить with no answer") << 0 << 0 << "2" << -1.0;
+  QTest::newRow("only errors") << 0 << 3 << "2" << -1.0;
 }
 
 // Answers typed into the drill, then "Закончить": the result shows the counts and the mark.
@@ -1068,6 +1070,7 @@ void TestDrillWindows::result() {
   QFETCH(int, solved);
   QFETCH(int, errors);
   QFETCH(QString, mark);
+  QFETCH(double, percent);
   bool result_shown = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {
@@ -1080,6 +1083,7 @@ void TestDrillWindows::result() {
               Type(edit1, RealToText(State().ExpectedResult, kSeparator));
               Enter(edit1);
             }
+            State().ErrorPercent = -1;
             Within(
                 "Form5", [&] { Click(form4, "BitBtn1"); },
                 [&](QWidget& form5) {
@@ -1088,6 +1092,7 @@ void TestDrillWindows::result() {
                   QCOMPARE(Text(form5, "Label4"), QString::number(solved));
                   QCOMPARE(Text(form5, "Label7"), QString::number(errors));
                   QCOMPARE(Text(form5, "Label10"), mark);
+                  QCOMPARE(State().ErrorPercent, percent);
                   const QStringList problems = LayoutProblems(&form5, Controls::All);
                   QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
                   Click(form5, "BitBtn1");
