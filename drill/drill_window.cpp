@@ -125,10 +125,8 @@ void DrillWindow::OnActivated() {
 }
 
 void DrillWindow::OnClosing() {
-  {
-    const QScopedValueRollback closing(closing_, true);
-    StopClockAndClip();
-  }
+  const QScopedValueRollback closing(closing_, true);
+  StopClockAndClip();
 }
 
 bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
