@@ -188,7 +188,7 @@ class Latency {
       Record("drill clock tick → label", ms);
       QTimer::singleShot(0, &drill, [this, &drill, repeat] { Tick(drill, repeat + 1); });
     });
-    drill.Timer1Timer();
+    drill.OnClockTick();
   }
 
   void Report() const {

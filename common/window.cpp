@@ -79,7 +79,7 @@ int Window::ShowModal() {
   const QPointer<Window> alive(this);
   QEventLoop loop;
   loop_ = &loop;
-  FormActivate();
+  OnActivated();
   // The activation may already have closed the window; a closed window has its result.
   if (alive && modal_result_ == 0) {
     loop.exec(QEventLoop::DialogExec);
@@ -99,7 +99,7 @@ void Window::ShowAgain() {
   Show(below_ != nullptr && below_->isVisible() ? below_.data() : TopWindow());
   raise();
   activateWindow();
-  FormActivate();
+  OnActivated();
 }
 
 void Window::Show(QWidget* below) {
@@ -159,7 +159,8 @@ void Window::closeEvent(QCloseEvent* event) {
   if (modal_result_ == 0) {
     modal_result_ = kCancel;
   }
-  FormClose();
+  OnClosing();
+  emit Closing();
   ActivateTopWindowLater();
   if (loop_ == nullptr) {
     event->accept();

@@ -2,7 +2,7 @@
 //
 // QDialog::exec() ends as soon as its dialog is hidden, but a drill window hides while the window above
 // it is open and must keep waiting in place. ShowModal() therefore runs its own event loop that ends only
-// when the window is closed. "Becoming active" is an explicit call (FormActivate), made once per modal
+// when the window is closed. "Becoming active" is an explicit call (OnActivated), made once per modal
 // opening and again when another window shows this hidden one (ShowAgain); it never runs because a
 // message box closed or the user switched programs. Where a window stands on the screen is the part of
 // its WindowPlacement.
@@ -32,7 +32,7 @@ class Window : public QWidget {
   explicit Window(QWidget* parent = nullptr);
   ~Window() override;
 
-  // Shows the window, blocks every other window, runs FormActivate and waits until the window closes.
+  // Shows the window, blocks every other window, runs OnActivated and waits until the window closes.
   // Hiding the window does not end the wait. Returns the modal result.
   int ShowModal();
   bool IsModalOpen() const { return loop_ != nullptr; }
@@ -62,11 +62,16 @@ class Window : public QWidget {
   // whole text selected.
   void FocusControl(QWidget* control);
 
+ signals:
+  // The window is closing in any way, after its own closing handling (OnClosing) and before it hides:
+  // whoever opened it may show the window below again now.
+  void Closing();
+
  protected:
   // The window becomes active: once per opening, and when shown again by ShowAgain.
-  virtual void FormActivate() {}
-  // The window closes in any way (a closing button or the close button).
-  virtual void FormClose() {}
+  virtual void OnActivated() {}
+  // The window closes in any way (a closing button or the close button); Closing follows.
+  virtual void OnClosing() {}
   // The window has been laid out again from its tables at another scale: what it placed itself (lines
   // that flowed, controls it made) it places again.
   virtual void TableLayoutChanged() {}

@@ -97,8 +97,10 @@ QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent
 
 }  // namespace
 
-void BuildWindow(Window& window, const WindowData& window_data, std::span<const ControlData> controls) {
+WindowControls BuildWindow(Window& window, const WindowData& window_data,
+                           std::span<const ControlData> controls) {
   window.setObjectName(QString::fromUtf8(window_data.name));
+  WindowControls made(window.objectName());
   window.setWindowTitle(QString::fromUtf8(window_data.caption));
   const QFont font = UiFont(window_data.font_px);
   window.setFont(font);
@@ -137,6 +139,7 @@ void BuildWindow(Window& window, const WindowData& window_data, std::span<const 
     }
     QWidget* widget = MakeControl(window, control, parent);
     widget->setObjectName(QString::fromUtf8(control.name));
+    made.Add(*widget);
     if (control.announced) {
       MarkAnnounced(qobject_cast<QLabel*>(widget));
     }
@@ -161,11 +164,14 @@ void BuildWindow(Window& window, const WindowData& window_data, std::span<const 
     }
     widget->setVisible(control.visible);
   }
+  return made;
 }
 
-QMenuBar* BuildMenu(QWidget& window, std::span<const MenuEntry> items) {
+WindowControls BuildMenu(QWidget& window, const char* bar_name, std::span<const MenuEntry> items) {
+  WindowControls made(window.objectName());
   auto* bar = new QMenuBar(&window);
-  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setObjectName(QString::fromUtf8(bar_name));
+  made.Add(*bar);
   bar->setNativeMenuBar(false);
   std::map<std::string, QMenu*> submenus;
   const auto has_children = [&items](const char* name) {
@@ -184,13 +190,15 @@ QMenuBar* BuildMenu(QWidget& window, std::span<const MenuEntry> items) {
       menu->setObjectName(QString::fromUtf8(item.name));
       menu->menuAction()->setObjectName(QString::fromUtf8(item.name) + QStringLiteral("Action"));
       submenus[item.name] = menu;
+      made.Add(*menu);
     } else {
       QAction* action = parent != nullptr ? parent->addAction(caption) : bar->addAction(caption);
       action->setObjectName(QString::fromUtf8(item.name));
+      made.Add(*action);
     }
   }
   bar->setGeometry(0, 0, window.width(), bar->sizeHint().height());
-  return bar;
+  return made;
 }
 
 }  // namespace cifrolad

@@ -13,7 +13,7 @@ constexpr int kTickStep = 1;
 }  // namespace
 
 QString ExampleText(const DrillState& state, QChar separator) {
-  return RealToText(state.FirstOperand, separator) + state.OpSign +
+  return RealToText(state.FirstOperand, separator) + OpSign(state.Operation) +
          RealToText(state.SecondOperand, separator) + QLatin1Char('=');
 }
 

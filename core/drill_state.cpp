@@ -3,6 +3,7 @@
 #include "core/random.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace cifrolad {
 namespace {
@@ -18,44 +19,37 @@ double DrawNonZero(int bound, int divisor) {
 
 }  // namespace
 
-QString OpSignFor(int operation) {
+QString OpSign(Operation operation) {
   switch (operation) {
-    case operation::kAdd:
+    case Operation::Add:
       return QStringLiteral("+");
-    case operation::kSubtract:
+    case Operation::Subtract:
       return QStringLiteral("-");
-    case operation::kMultiply:
+    case Operation::Multiply:
       return QStringLiteral("*");
-    case operation::kDivide:
+    case Operation::Divide:
       return QStringLiteral(":");
-    default:
-      return {};
   }
+  return {};
 }
 
 void ResetSettings(DrillState& state) {
-  state.TimeLimited = false;
-  state.TimeLimit = 0;
+  static_cast<DrillSettings&>(state) = DrillSettings{};
   Reseed();
-  state.MaxFirst = 10;
-  state.MaxSecond = 10;
-  state.Divisor = 1;
-  state.OpSign = OpSignFor(operation::kAdd);
-  state.Operation = operation::kAdd;
-  state.FixedSecond = false;
 }
 
-void ApplySettings(DrillState& state, int level, int number_kind) {
+void ApplySettings(DrillState& state, Level level, NumberKind number_kind) {
   // The advanced level keeps three decimal places like the hard one, so its left operands reach 9.999.
   static constexpr int kDivisors[] = {10, 100, 1000, 1000};
   static constexpr int kMaxFirst[] = {10, 100, 1000, 10000};
-  const bool valid_level = level >= level::kBeginner && level <= level::kAdvanced;
-  const int index = valid_level ? level : level::kBeginner;
+  const bool valid_level = level >= Level::Beginner && level <= Level::Advanced;
+  const Level used = valid_level ? level : Level::Beginner;
+  const auto index = static_cast<std::size_t>(used);
 
-  state.Divisor = number_kind == number_kind::kDecimal ? kDivisors[index] : 1;
+  state.Divisor = number_kind == NumberKind::Decimal ? kDivisors[index] : 1;
   state.MaxFirst = kMaxFirst[index];
-  const bool add_or_subtract = state.Operation == operation::kAdd || state.Operation == operation::kSubtract;
-  if (index <= level::kIntermediate) {
+  const bool add_or_subtract = state.Operation == Operation::Add || state.Operation == Operation::Subtract;
+  if (used <= Level::Intermediate) {
     state.MaxSecond = 10;
   } else {
     state.MaxSecond = add_or_subtract ? 100 : 10;
@@ -70,16 +64,16 @@ bool FixedOperandUsable(const DrillState& state) {
   if (!std::isfinite(b)) {
     return false;
   }
-  if (state.Operation == operation::kDivide && b == 0) {
+  if (state.Operation == Operation::Divide && b == 0) {
     return false;
   }
   const double largest_a = static_cast<double>(state.MaxFirst - 1) / state.Divisor;
   switch (state.Operation) {
-    case operation::kAdd:
-    case operation::kSubtract:
+    case Operation::Add:
+    case Operation::Subtract:
       return std::isfinite(largest_a + std::fabs(b));
-    case operation::kMultiply:
-    case operation::kDivide:
+    case Operation::Multiply:
+    case Operation::Divide:
       return std::isfinite(largest_a * std::fabs(b));
     default:
       return true;
@@ -94,17 +88,17 @@ void NewExample(DrillState& state) {
   const double a = state.FirstOperand;
   const double b = state.SecondOperand;
   switch (state.Operation) {
-    case operation::kAdd:
+    case Operation::Add:
       state.ExpectedResult = a + b;
       break;
-    case operation::kSubtract:
+    case Operation::Subtract:
       state.ExpectedResult = a;
       state.FirstOperand = a + b;
       break;
-    case operation::kMultiply:
+    case Operation::Multiply:
       state.ExpectedResult = a * b;
       break;
-    case operation::kDivide:
+    case Operation::Divide:
       state.ExpectedResult = a;
       state.FirstOperand = a * b;
       break;

@@ -6,69 +6,43 @@
 // the result window reads the counts. Nothing here needs a window, so all of it is tested on its own.
 #pragma once
 
+#include "core/drill_settings.h"
+
 #include <QString>
 
 namespace cifrolad {
 
-// Item indexes of the settings window's four radio groups.
-namespace level {
-inline constexpr int kBeginner = 0;      // "Начальный"
-inline constexpr int kIntermediate = 1;  // "Средний"
-inline constexpr int kHard = 2;          // "Сложный"
-inline constexpr int kAdvanced = 3;      // "Продвинутый"
-}  // namespace level
-
-namespace number_kind {
-inline constexpr int kWhole = 0;    // "Целые"
-inline constexpr int kDecimal = 1;  // "Десятичные дроби"
-}  // namespace number_kind
-
-// Operation codes as held in DrillState::Operation (the radio item index plus one).
-namespace operation {
-inline constexpr int kAdd = 1;
-inline constexpr int kSubtract = 2;
-inline constexpr int kMultiply = 3;
-inline constexpr int kDivide = 4;
-}  // namespace operation
-
-// Times (TimeLimit, ClockValue) are whole seconds since midnight: the clock only ever moves in
-// whole seconds, and counting them exactly is what makes a limit of N seconds end at the N-th tick.
-struct DrillState {
+// The settings (drill_settings.h), the current example and the running drill. Times (ClockValue) are
+// whole seconds, as the time limit is.
+struct DrillState : DrillSettings {
   // The current example.
   double FirstOperand = 0;
   double SecondOperand = 0;  // drawn, or the fixed number exactly as the pupil typed it
   double ExpectedResult = 0;
 
-  // Settings: draw bounds (exclusive), divisor for decimal fractions, operation and its sign.
-  int MaxFirst = 10;
-  int MaxSecond = 10;
-  int Divisor = 1;
-  int Operation = operation::kAdd;
-  QString OpSign = QStringLiteral("+");
-  bool TimeLimited = false;
-  bool FixedSecond = false;
-  int TimeLimit = 0;  // zero whenever TimeLimited is false
-
   QString PupilName;
 
   // The running drill.
-  double EnteredValue = 0;  // the last answer read; after the mark, the error percentage
+  double EnteredValue = 0;  // the last answer read
   int ErrorCount = 0;
   int SolvedCount = 0;
   int ClockValue = 0;  // elapsed time, or time left with a limit
   QString ExpectedText;
   QString EnteredText;
+  // Wrong attempts per hundred solved examples of the last drill marked; a drill with nothing solved
+  // has none and leaves it alone.
+  double ErrorPercent = 0;
 };
 
-// The sign shown for an operation code ("+", "-", "*", ":"); empty for an unknown code.
-QString OpSignFor(int operation);
+// The sign shown for an operation ("+", "-", "*", ":").
+QString OpSign(Operation operation);
 
 // Back to the start-up settings: no time limit, addition, no fixed operand, beginner bounds; reseeds.
 // The pupil's name, the counters and the clock are left alone.
 void ResetSettings(DrillState& state);
 
 // Draw bounds and divisor from the level, the number kind and the operation (state.Operation).
-void ApplySettings(DrillState& state, int level, int number_kind);
+void ApplySettings(DrillState& state, Level level, NumberKind number_kind);
 
 // Whether the current settings can draw examples that teach a true equation with a finite answer: a
 // fixed right operand of 0 cannot divide, and one so large that a sum or product of the largest left

@@ -6,6 +6,7 @@
 #include "common/table_layout.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
+#include "common/window_controls.h"
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/clip/clip_player.h"
@@ -35,16 +36,25 @@ const WindowData kWindow{
     .frame = Frame::Resizable,
 };
 
+// The controls' object names, the contract with tests, tools and assistive technology.
+constexpr char kInstructionLabelName[] = "Label2";
+constexpr char kExampleLabelName[] = "Label1";
+constexpr char kAnswerBoxName[] = "Edit1";
+constexpr char kFinishButtonName[] = "BitBtn1";
+constexpr char kClockLabelName[] = "Label3";
+constexpr char kClipPlayerName[] = "An1";
+constexpr char kClockName[] = "Timer1";
+
 // The example ends where the answer box begins, so "12+7=" and the typed answer read as one line. The
 // answer box is first in keyboard order, "Закончить" second.
 const ControlData kControls[] = {
     {.kind = ControlKind::Label,
-     .name = "Label2",
+     .name = kInstructionLabelName,
      .rect = {0, 16, 495, 29},
      .text = "Введите ответ и нажмите клавишу ENTER",
      .font_px = 24},
     {.kind = ControlKind::Label,
-     .name = "Label1",
+     .name = kExampleLabelName,
      .rect = {8, 80, 280, 41},
      .font_px = 24,
      .colour = colour::kNavy,
@@ -52,17 +62,17 @@ const ControlData kControls[] = {
      .align = Qt::AlignRight | Qt::AlignTop,
      // Each new example is spoken (Announce), not only the first.
      .announced = true},
-    {.kind = ControlKind::Edit, .name = "Edit1", .rect = {288, 80, 121, 37}, .font_px = 24},
+    {.kind = ControlKind::Edit, .name = kAnswerBoxName, .rect = {288, 80, 121, 37}, .font_px = 24},
     // No modal result: the result window has to open before this window closes.
     {.kind = ControlKind::Button,
-     .name = "BitBtn1",
+     .name = kFinishButtonName,
      .rect = {144, 176, 169, 49},
      .text = "Закончить",
      .font_px = 24,
      .colour = colour::kTeal,
      .picture = ":/pictures/pencil.svg"},
     {.kind = ControlKind::Label,
-     .name = "Label3",
+     .name = kClockLabelName,
      .rect = {424, 200, 0, 0},
      .font_px = 19,
      .style = kBold | kItalic},
@@ -82,56 +92,51 @@ const char kTimeUp[] = "Время истекло";
 
 }  // namespace
 
-DrillWindow::DrillWindow(DrillState& state, Window& pupil_name_window)
-    : state_(state), pupil_name_window_(pupil_name_window) {
-  BuildWindow(*this, kWindow, kControls);
-  label1_ = findChild<QLabel*>(QStringLiteral("Label1"));
-  label3_ = findChild<QLabel*>(QStringLiteral("Label3"));
-  answer_box_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
+DrillWindow::DrillWindow(DrillState& state) : state_(state) {
+  const WindowControls controls = BuildWindow(*this, kWindow, kControls);
+  example_label_ = &controls.Get<QLabel>(kExampleLabelName);
+  clock_label_ = &controls.Get<QLabel>(kClockLabelName);
+  answer_box_ = &controls.Get<QLineEdit>(kAnswerBoxName);
   answer_box_->installEventFilter(this);
-  connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
-          &DrillWindow::BitBtn1Click);
+  connect(&controls.Get<QPushButton>(kFinishButtonName), &QPushButton::clicked, this, &DrillWindow::OnFinish);
 
   clip_player_ = new ClipPlayer(this);
-  clip_player_->setObjectName(QStringLiteral("An1"));
+  clip_player_->setObjectName(QString::fromLatin1(kClipPlayerName));
   KeepTableLayout(*clip_player_, kClipPlayerRect);
   PlaceClipPlayer();
   connect(clip_player_, &ClipPlayer::Stopped, this, &DrillWindow::OnClipStopped);
 
-  timer1_ = new QTimer(this);
-  timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(kClockIntervalMs);
-  connect(timer1_, &QTimer::timeout, this, &DrillWindow::Timer1Timer);
+  clock_ = new QTimer(this);
+  clock_->setObjectName(QString::fromLatin1(kClockName));
+  clock_->setInterval(kClockIntervalMs);
+  connect(clock_, &QTimer::timeout, this, &DrillWindow::OnClockTick);
 }
 
-void DrillWindow::FormActivate() {
+void DrillWindow::OnActivated() {
   time_up_waiting_ = false;
   ShowExample(ExampleText(state_, DecimalSeparator()));
   EmptyBox(answer_box_);
   StartDrill(state_);
-  timer1_->start();
+  clock_->start();
   FocusControl(answer_box_);
   // A clip beside the program is made ready while the pupil reads the first example, so that the first
   // wrong answer shows it at once; a run without a clip never loads the clip module.
   clip_player_->PrepareInFolder(QString::fromLatin1(kWorkingFolder), ClipRoom());
 }
 
-void DrillWindow::FormClose() {
-  {
-    const QScopedValueRollback closing(closing_, true);
-    StopClockAndClip();
-  }
-  pupil_name_window_.ShowAgain();
+void DrillWindow::OnClosing() {
+  const QScopedValueRollback closing(closing_, true);
+  StopClockAndClip();
 }
 
 bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == answer_box_ && event->type() == QEvent::KeyPress) {
-    return Edit1KeyPress(*static_cast<QKeyEvent*>(event));
+    return OnAnswerKey(*static_cast<QKeyEvent*>(event));
   }
   return false;
 }
 
-bool DrillWindow::Edit1KeyPress(const QKeyEvent& event) {
+bool DrillWindow::OnAnswerKey(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
     AnswerEntered();
     return true;
@@ -176,7 +181,7 @@ void DrillWindow::AnswerEntered() {
     case AnswerOutcome::Correct:
       EmptyBox(answer_box_);
       ShowExample(ExampleText(state_, separator));
-      Announce(label1_);
+      Announce(example_label_);
       return;
     case AnswerOutcome::Wrong:
       PlayClipAfterWrongAnswer();
@@ -185,8 +190,8 @@ void DrillWindow::AnswerEntered() {
 }
 
 void DrillWindow::ShowExample(const QString& example) {
-  label1_->setText(example);
-  FitLabel(label1_);
+  example_label_->setText(example);
+  FitLabel(example_label_);
   // A screen reader in the answer box names the box by the example it answers.
   answer_box_->setAccessibleName(example);
 }
@@ -240,24 +245,24 @@ void DrillWindow::OnClipStopped() {
 }
 
 void DrillWindow::StopClockAndClip() {
-  timer1_->stop();
+  clock_->stop();
   clip_player_->Stop();
 }
 
-void DrillWindow::BitBtn1Click() {
+void DrillWindow::OnFinish() {
   StopClockAndClip();
   FinishDrill(state_);
-  ShowResultAndClose();
+  emit DrillFinished();
 }
 
-void DrillWindow::Timer1Timer() {
+void DrillWindow::OnClockTick() {
   // A drill that has ended takes no more ticks.
-  if (!timer1_->isActive()) {
+  if (!clock_->isActive()) {
     return;
   }
   if (ClockTick(state_) == TickOutcome::Running) {
-    label3_->setText(TimeToText(state_.ClockValue));
-    FitLabel(label3_);
+    clock_label_->setText(TimeToText(state_.ClockValue));
+    FitLabel(clock_label_);
     return;
   }
   StopClockAndClip();
@@ -273,31 +278,21 @@ void DrillWindow::Timer1Timer() {
 void DrillWindow::TimeUp() {
   time_up_waiting_ = false;
   ShowMessage(this, QString::fromUtf8(kTimeUp));
-  ShowResultAndClose();
-}
-
-void DrillWindow::ShowResultAndClose() {
-  result_window_->ShowModal();
-  CloseWithResult(kCancel);
+  emit DrillFinished();
 }
 
 // The clip is stopped first, so its stop handling (OnClipStopped) runs just as after Enter in the box.
-void DrillWindow::FormClick() {
+void DrillWindow::DismissClip() {
   clip_player_->Stop();
   EmptyBox(answer_box_);
-  answer_box_->show();
   clip_player_->hide();
-}
-
-void DrillWindow::FormKeyPress() {
-  FormClick();
 }
 
 // A click on the window's background; labels are part of the window's text, not its background.
 void DrillWindow::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton && rect().contains(at) && childAt(at) == nullptr) {
-    FormClick();
+    DismissClip();
   }
   Window::mouseReleaseEvent(event);
 }
@@ -305,7 +300,7 @@ void DrillWindow::mouseReleaseEvent(QMouseEvent* event) {
 // A character typed while no control holds the focus; keys a control passed on are not the window's.
 void DrillWindow::keyPressEvent(QKeyEvent* event) {
   if (!event->text().isEmpty() && (focusWidget() == nullptr || focusWidget() == this)) {
-    FormKeyPress();
+    DismissClip();
     return;
   }
   Window::keyPressEvent(event);

@@ -1,9 +1,9 @@
 // The drill window "Решение примеров" (Form4): the example, the answer box and the clock. Each opening
 // starts a drill with the example the pupil-name window has drawn; "Закончить" or the end of the time
-// shows the result, and however the window closes the pupil is back in the pupil-name window.
+// ends the drill (DrillFinished).
 //
 // After a wrong answer the clip "bart.avi" of the working directory, when there is one that plays, runs
-// once in the player An1, which covers the answer box. The box stays shown under the player and keeps the
+// once in the player, which covers the answer box. The box stays shown under the player and keeps the
 // keyboard focus, so a screen reader goes on announcing it; while the clip is on the screen, Enter in the
 // box only stops the clip, and other typing is dropped, as the box is emptied when the clip stops anyway.
 // Until its first frame is on the screen the box is the pupil's: what is typed goes in, and Enter judges
@@ -33,17 +33,20 @@ class DrillWindow : public Window {
   Q_OBJECT
 
  public:
-  DrillWindow(DrillState& state, Window& pupil_name_window);
+  explicit DrillWindow(DrillState& state);
 
-  // The window that shows the result; it is created after this one.
-  void SetResultWindow(Window& window) { result_window_ = &window; }
+  // One second of the drill clock, as the one-second timer delivers it. Public so a test can tick
+  // without waiting.
+  void OnClockTick();
 
-  // One second of the drill clock, as Timer1 delivers it. Public so a test can tick without waiting.
-  void Timer1Timer();
+ signals:
+  // "Закончить", or the time is up (after "Время истекло"): the clock is stopped and the record holds
+  // the drill's counts and time. The window stays open until it is closed.
+  void DrillFinished();
 
  protected:
-  void FormActivate() override;
-  void FormClose() override;
+  void OnActivated() override;
+  void OnClosing() override;
   void TableLayoutChanged() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,9 +54,9 @@ class DrillWindow : public Window {
 
  private:
   // Returns whether the key was used up.
-  bool Edit1KeyPress(const QKeyEvent& event);
+  bool OnAnswerKey(const QKeyEvent& event);
   void AnswerEntered();
-  // The example in Label1, also the answer box's accessible name.
+  // The example left of the answer box, also the box's accessible name.
   void ShowExample(const QString& example);
   // A wrong answer empties the answer box and plays the clip over it, when there is one.
   void PlayClipAfterWrongAnswer();
@@ -68,20 +71,18 @@ class DrillWindow : public Window {
   void OnClipStopped();
   // The drill is over: no more ticks, and no clip left playing under a message or the result.
   void StopClockAndClip();
-  void BitBtn1Click();
-  void FormClick();
-  void FormKeyPress();
+  // "Закончить".
+  void OnFinish();
+  // A click on the window's background or a key no control takes: the clip stops and the box is emptied.
+  void DismissClip();
   void TimeUp();
-  void ShowResultAndClose();
 
   DrillState& state_;
-  Window& pupil_name_window_;
-  Window* result_window_ = nullptr;
-  QLabel* label1_ = nullptr;
-  QLabel* label3_ = nullptr;
+  QLabel* example_label_ = nullptr;
+  QLabel* clock_label_ = nullptr;
   QLineEdit* answer_box_ = nullptr;
   ClipPlayer* clip_player_ = nullptr;
-  QTimer* timer1_ = nullptr;
+  QTimer* clock_ = nullptr;
   // "Введите число" is open: a time-up tick then waits until the pupil has closed it.
   bool message_open_ = false;
   bool time_up_waiting_ = false;

@@ -4,6 +4,7 @@
 #include "common/message_box.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
+#include "common/window_controls.h"
 #include "core/drill_state.h"
 
 #include <QEvent>
@@ -25,25 +26,31 @@ const WindowData kWindow{
     .frame = Frame::Dialog,
 };
 
+// The controls' object names, the contract with tests, tools and assistive technology.
+constexpr char kRequestLabelName[] = "Label1";
+constexpr char kNameBoxName[] = "Edit1";
+constexpr char kContinueButtonName[] = "BitBtn1";
+constexpr char kCancelButtonName[] = "BitBtn2";
+
 // The label first, then keyboard order. The name box has no length limit.
 const ControlData kControls[] = {
     {.kind = ControlKind::Label,
-     .name = "Label1",
+     .name = kRequestLabelName,
      .rect = {56, 32, 146, 24},
      .text = "Введите имя:",
      .font_px = 19,
      .colour = colour::kTeal,
      .style = kBold | kItalic},
-    {.kind = ControlKind::Edit, .name = "Edit1", .rect = {208, 32, 217, 32}, .font_px = 19},
+    {.kind = ControlKind::Edit, .name = kNameBoxName, .rect = {208, 32, 217, 32}, .font_px = 19},
     {.kind = ControlKind::Button,
-     .name = "BitBtn1",
+     .name = kContinueButtonName,
      .rect = {72, 88, 153, 41},
      .text = "Продолжить",
      .font_px = 19,
      .colour = colour::kGreen,
      .picture = ":/pictures/go.svg"},
     {.kind = ControlKind::Button,
-     .name = "BitBtn2",
+     .name = kCancelButtonName,
      .rect = {272, 88, 137, 41},
      .text = "Отмена",
      .font_px = 19,
@@ -61,44 +68,37 @@ constexpr int kLongestName = 1000;
 
 }  // namespace
 
-PupilNameWindow::PupilNameWindow(DrillState& state, Window& settings_window)
-    : state_(state), settings_window_(settings_window) {
-  BuildWindow(*this, kWindow, kControls);
-  name_box_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
+PupilNameWindow::PupilNameWindow(DrillState& state) : state_(state) {
+  const WindowControls controls = BuildWindow(*this, kWindow, kControls);
+  name_box_ = &controls.Get<QLineEdit>(kNameBoxName);
   // A screen reader names the box by the request beside it.
-  findChild<QLabel*>(QStringLiteral("Label1"))->setBuddy(name_box_);
+  controls.Get<QLabel>(kRequestLabelName).setBuddy(name_box_);
   name_box_->setMaxLength(kLongestName);
   name_box_->installEventFilter(this);
-  connect(findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
-          &PupilNameWindow::BitBtn1Click);
+  connect(&controls.Get<QPushButton>(kContinueButtonName), &QPushButton::clicked, this,
+          &PupilNameWindow::OnContinue);
 }
 
-void PupilNameWindow::FormActivate() {
+void PupilNameWindow::OnActivated() {
   EmptyBox(name_box_);
   FocusControl(name_box_);
 }
 
-// "Отмена" closes the window through its modal result and so arrives here as well.
-void PupilNameWindow::FormClose() {
-  ResetSettings(state_);
-  settings_window_.ShowAgain();
-}
-
 bool PupilNameWindow::eventFilter(QObject* watched, QEvent* event) {
   return watched == name_box_ && event->type() == QEvent::KeyPress &&
-         Edit1KeyPress(*static_cast<QKeyEvent*>(event));
+         OnNameKey(*static_cast<QKeyEvent*>(event));
 }
 
 // Enter in the name box is "Продолжить"; every other key types as usual.
-bool PupilNameWindow::Edit1KeyPress(const QKeyEvent& event) {
+bool PupilNameWindow::OnNameKey(const QKeyEvent& event) {
   if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) {
     return false;
   }
-  BitBtn1Click();
+  OnContinue();
   return true;
 }
 
-void PupilNameWindow::BitBtn1Click() {
+void PupilNameWindow::OnContinue() {
   const QString name = name_box_->text();
   // Spaces and control characters alone are no name; a real name keeps its spaces.
   if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= ' '; })) {
@@ -108,8 +108,7 @@ void PupilNameWindow::BitBtn1Click() {
   }
   state_.PupilName = name;
   NewExample(state_);
-  hide();
-  drill_window_->ShowModal();
+  emit NameEntered();
 }
 
 }  // namespace cifrolad

@@ -17,24 +17,22 @@ class PupilNameWindow : public Window {
   Q_OBJECT
 
  public:
-  PupilNameWindow(DrillState& state, Window& settings_window);
+  explicit PupilNameWindow(DrillState& state);
 
-  // The window "Продолжить" opens; it is created after this one.
-  void SetDrillWindow(Window& window) { drill_window_ = &window; }
+ signals:
+  // "Продолжить" with a name: the name is in the record, and so is the drill's first example.
+  void NameEntered();
 
  protected:
-  void FormActivate() override;
-  void FormClose() override;
+  void OnActivated() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Returns whether the key was used up.
-  bool Edit1KeyPress(const QKeyEvent& event);
-  void BitBtn1Click();
+  bool OnNameKey(const QKeyEvent& event);
+  void OnContinue();
 
   DrillState& state_;
-  Window& settings_window_;
-  Window* drill_window_ = nullptr;
   QLineEdit* name_box_ = nullptr;
 };
 

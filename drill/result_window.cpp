@@ -26,64 +26,76 @@ const WindowData kWindow{
 // Plain black for the captions, in a window whose own text colour is red.
 const QColor kWindowText{Qt::black};
 
+// The controls' object names, the contract with tests, tools and assistive technology.
+constexpr char kNameLabelName[] = "Label8";
+constexpr char kTimeCaptionName[] = "Label1";
+constexpr char kTimeLabelName[] = "Label2";
+constexpr char kSolvedCaptionName[] = "Label3";
+constexpr char kSolvedLabelName[] = "Label4";
+constexpr char kErrorsCaptionName[] = "Label6";
+constexpr char kErrorsLabelName[] = "Label7";
+constexpr char kMarkCaptionName[] = "Label9";
+constexpr char kMarkLabelName[] = "Label10";
+constexpr char kExitButtonName[] = "BitBtn1";
+
 // Top to bottom. The value labels (width 0) are fitted to their texts when the window opens.
 const ControlData kControls[] = {
     {.kind = ControlKind::Label,
-     .name = "Label8",
+     .name = kNameLabelName,
      .rect = {24, 8, 0, 0},
      .font_px = 19,
      .colour = colour::kTeal,
      .style = kBold | kItalic},
     {.kind = ControlKind::Label,
-     .name = "Label1",
+     .name = kTimeCaptionName,
      .rect = {45, 40, 181, 24},
      .text = "За истекшее время:",
      .font_px = 19,
      .colour = kWindowText},
     {.kind = ControlKind::Label,
-     .name = "Label2",
+     .name = kTimeLabelName,
      .rect = {248, 40, 0, 0},
      .font_px = 19,
      .colour = colour::kRed},
     {.kind = ControlKind::Label,
-     .name = "Label3",
+     .name = kSolvedCaptionName,
      .rect = {48, 88, 170, 24},
      .text = "Решено примеров:",
      .font_px = 19,
      .colour = kWindowText},
     {.kind = ControlKind::Label,
-     .name = "Label4",
+     .name = kSolvedLabelName,
      .rect = {223, 88, 0, 0},
      .font_px = 19,
      .colour = colour::kRed},
     {.kind = ControlKind::Label,
-     .name = "Label6",
+     .name = kErrorsCaptionName,
      .rect = {48, 136, 84, 24},
      .text = "Ошибок:",
      .font_px = 19,
      .colour = kWindowText,
      .style = kBold},
     {.kind = ControlKind::Label,
-     .name = "Label7",
+     .name = kErrorsLabelName,
      .rect = {136, 137, 0, 0},
      .font_px = 16,
      .colour = colour::kRed,
      .style = kBold},
     {.kind = ControlKind::Label,
-     .name = "Label9",
+     .name = kMarkCaptionName,
      .rect = {48, 176, 91, 24},
      .text = "Оценка:",
      .font_px = 19,
      .colour = colour::kBlue,
      .style = kBold | kItalic},
     {.kind = ControlKind::Label,
-     .name = "Label10",
+     .name = kMarkLabelName,
      .rect = {143, 178, 0, 0},
      .font_px = 19,
      .colour = colour::kRed,
      .style = kBold | kItalic},
     {.kind = ControlKind::Button,
-     .name = "BitBtn1",
+     .name = kExitButtonName,
      .rect = {120, 216, 105, 33},
      .text = "Выход",
      .font_px = 19,
@@ -94,38 +106,37 @@ const ControlData kControls[] = {
 
 // Each value stands right of its caption; a longer value never runs into anything.
 constexpr std::array<std::pair<const char*, const char*>, 4> kLines{{
-    {"Label1", "Label2"},
-    {"Label3", "Label4"},
-    {"Label6", "Label7"},
-    {"Label9", "Label10"},
+    {kTimeCaptionName, kTimeLabelName},
+    {kSolvedCaptionName, kSolvedLabelName},
+    {kErrorsCaptionName, kErrorsLabelName},
+    {kMarkCaptionName, kMarkLabelName},
 }};
 
 }  // namespace
 
-ResultWindow::ResultWindow(DrillState& state, Window& pupil_name_window)
-    : state_(state), pupil_name_window_(pupil_name_window) {
-  BuildWindow(*this, kWindow, kControls);
+ResultWindow::ResultWindow(DrillState& state) : state_(state) {
+  controls_ = BuildWindow(*this, kWindow, kControls);
   // The name is shown as typed, even when it looks like markup.
-  findChild<QLabel*>(QStringLiteral("Label8"))->setTextFormat(Qt::PlainText);
+  controls_.Get<QLabel>(kNameLabelName).setTextFormat(Qt::PlainText);
 }
 
-void ResultWindow::FormActivate() {
+void ResultWindow::OnActivated() {
   const Mark mark = ComputeMark(state_);
   // The record keeps the error percentage of the drill just ended.
   if (mark.error_percent) {
-    state_.EnteredValue = *mark.error_percent;
+    state_.ErrorPercent = *mark.error_percent;
   }
   const std::pair<const char*, QString> values[] = {
-      {"Label8", state_.PupilName},
-      {"Label2", TimeToText(state_.ClockValue)},
-      {"Label4", QString::number(state_.SolvedCount)},
-      {"Label7", QString::number(state_.ErrorCount)},
-      {"Label10", mark.text},
+      {kNameLabelName, state_.PupilName},
+      {kTimeLabelName, TimeToText(state_.ClockValue)},
+      {kSolvedLabelName, QString::number(state_.SolvedCount)},
+      {kErrorsLabelName, QString::number(state_.ErrorCount)},
+      {kMarkLabelName, mark.text},
   };
   for (const auto& [name, text] : values) {
-    auto* label = findChild<QLabel*>(QString::fromUtf8(name));
-    label->setText(text);
-    FitLabel(label);
+    auto& label = controls_.Get<QLabel>(name);
+    label.setText(text);
+    FitLabel(&label);
   }
   FlowLines();
 }
@@ -137,15 +148,9 @@ void ResultWindow::TableLayoutChanged() {
 // Each value follows its caption, further right where the caption has grown.
 void ResultWindow::FlowLines() {
   for (const auto& [caption, value] : kLines) {
-    QWidget* const line[] = {findChild<QLabel*>(QString::fromUtf8(caption)),
-                             findChild<QLabel*>(QString::fromUtf8(value))};
+    QWidget* const line[] = {&controls_.Get<QLabel>(caption), &controls_.Get<QLabel>(value)};
     FlowLine(line);
   }
-}
-
-// "Выход" closes the window through its modal result and so arrives here as well.
-void ResultWindow::FormClose() {
-  pupil_name_window_.ShowAgain();
 }
 
 }  // namespace cifrolad

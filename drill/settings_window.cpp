@@ -4,9 +4,9 @@
 #include "common/radio_group.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
+#include "common/window_controls.h"
 #include "core/drill_state.h"
 #include "core/number_text.h"
-#include "core/random.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +32,19 @@ const WindowData kWindow{
     .background = colour::kSilver,
 };
 
+// The controls' object names, the contract with tests, tools and assistive technology.
+constexpr char kLevelPanelName[] = "Panel1";
+constexpr char kLevelGroupName[] = "RG1";
+constexpr char kNumberKindGroupName[] = "RG2";
+constexpr char kOperationPanelName[] = "Panel2";
+constexpr char kOperationGroupName[] = "RG3";
+constexpr char kOperandGroupName[] = "RG4";
+constexpr char kFixedOperandBoxName[] = "Edit1";
+constexpr char kSolveButtonName[] = "BitBtn1";
+constexpr char kExitButtonName[] = "BitBtn2";
+constexpr char kTimeLimitedBoxName[] = "CB1";
+constexpr char kTimeLimitBoxName[] = "ME1";
+
 // The time box's text at creation and after every reset, so the box never shows a limit the drill
 // would not use.
 constexpr char kNoTimeLimit[] = "00:00:00";
@@ -39,42 +52,42 @@ constexpr char kNoTimeLimit[] = "00:00:00";
 // In keyboard order. The fixed-number box sits beside "Определенным числом", the time box beside the
 // check box; both start hidden.
 const ControlData kControls[] = {
-    {.kind = ControlKind::BorderedPanel, .name = "Panel1", .rect = {8, 8, 233, 145}},
+    {.kind = ControlKind::BorderedPanel, .name = kLevelPanelName, .rect = {8, 8, 233, 145}},
     {.kind = ControlKind::RadioGroup,
-     .name = "RG1",
+     .name = kLevelGroupName,
      .rect = {8, 8, 209, 121},
      .text = "Уровень подготовки",
      .font_px = 16,
-     .parent = "Panel1",
+     .parent = kLevelPanelName,
      .items = {"Начальный", "Средний", "Сложный", "Продвинутый"}},
     {.kind = ControlKind::RadioGroup,
-     .name = "RG2",
+     .name = kNumberKindGroupName,
      .rect = {264, 16, 185, 113},
      .text = "Выбор чисел",
      .font_px = 16,
      .items = {"Целые", "Десятичные дроби"}},
-    {.kind = ControlKind::Panel, .name = "Panel2", .rect = {8, 176, 233, 177}},
+    {.kind = ControlKind::Panel, .name = kOperationPanelName, .rect = {8, 176, 233, 177}},
     {.kind = ControlKind::RadioGroup,
-     .name = "RG3",
+     .name = kOperationGroupName,
      .rect = {16, 16, 201, 145},
      .text = "Выбор операции",
      .font_px = 16,
-     .parent = "Panel2",
+     .parent = kOperationPanelName,
      .items = {"Сложение", "Вычитание", "Умножение", "Деление"}},
     {.kind = ControlKind::RadioGroup,
-     .name = "RG4",
+     .name = kOperandGroupName,
      .rect = {248, 208, 233, 129},
      .text = "Операции производятся с ",
      .font_px = 16,
      .items = {"Любыми числами", "Определенным числом"}},
     {.kind = ControlKind::Edit,
-     .name = "Edit1",
+     .name = kFixedOperandBoxName,
      .rect = {488, 296, 49, 28},
      .text = "2",
      .font_px = 16,
      .visible = false},
     {.kind = ControlKind::Button,
-     .name = "BitBtn1",
+     .name = kSolveButtonName,
      .rect = {120, 424, 129, 41},
      .text = "Решать!",
      .font_px = 19,
@@ -82,7 +95,7 @@ const ControlData kControls[] = {
      .style = kBold,
      .picture = ":/pictures/bulb.svg"},
     {.kind = ControlKind::Button,
-     .name = "BitBtn2",
+     .name = kExitButtonName,
      .rect = {312, 424, 137, 41},
      .text = "Выход",
      .font_px = 19,
@@ -91,13 +104,13 @@ const ControlData kControls[] = {
      .picture = ":/pictures/exit.svg",
      .modal_result = Window::kCancel},
     {.kind = ControlKind::CheckBox,
-     .name = "CB1",
+     .name = kTimeLimitedBoxName,
      .rect = {16, 376, 265, 25},
      .text = "Ограничение по времени",
      .font_px = 19},
     // The first hour digit may stay blank; the other five are required.
     {.kind = ControlKind::MaskedEdit,
-     .name = "ME1",
+     .name = kTimeLimitBoxName,
      .rect = {288, 376, 73, 28},
      .text = kNoTimeLimit,
      .font_px = 16,
@@ -113,79 +126,73 @@ const char kIncompleteTime[] = "Введите время полностью";
 }  // namespace
 
 SettingsWindow::SettingsWindow(DrillState& state) : state_(state) {
-  BuildWindow(*this, kWindow, kControls);
-  rg1_ = findChild<RadioGroup*>(QStringLiteral("RG1"));
-  rg2_ = findChild<RadioGroup*>(QStringLiteral("RG2"));
-  rg3_ = findChild<RadioGroup*>(QStringLiteral("RG3"));
-  rg4_ = findChild<RadioGroup*>(QStringLiteral("RG4"));
-  edit1_ = findChild<QLineEdit*>(QStringLiteral("Edit1"));
-  me1_ = findChild<QLineEdit*>(QStringLiteral("ME1"));
-  cb1_ = findChild<QCheckBox*>(QStringLiteral("CB1"));
-  bitbtn1_ = findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+  const WindowControls controls = BuildWindow(*this, kWindow, kControls);
+  level_group_ = &controls.Get<RadioGroup>(kLevelGroupName);
+  number_kind_group_ = &controls.Get<RadioGroup>(kNumberKindGroupName);
+  operation_group_ = &controls.Get<RadioGroup>(kOperationGroupName);
+  operand_group_ = &controls.Get<RadioGroup>(kOperandGroupName);
+  fixed_operand_box_ = &controls.Get<QLineEdit>(kFixedOperandBoxName);
+  time_limit_box_ = &controls.Get<QLineEdit>(kTimeLimitBoxName);
+  time_limited_box_ = &controls.Get<QCheckBox>(kTimeLimitedBoxName);
+  solve_button_ = &controls.Get<QPushButton>(kSolveButtonName);
   // The two boxes have no label of their own: each belongs to the choice beside it, and a screen reader
   // names it so.
-  edit1_->setAccessibleName(rg4_->Item(1)->text());
-  me1_->setAccessibleName(cb1_->text());
+  fixed_operand_box_->setAccessibleName(operand_group_->Item(1)->text());
+  time_limit_box_->setAccessibleName(time_limited_box_->text());
 
-  connect(rg3_, &RadioGroup::ItemChosen, this, &SettingsWindow::RG3Click);
-  connect(rg4_, &RadioGroup::ItemChosen, this, &SettingsWindow::RG4Click);
+  connect(operation_group_, &RadioGroup::ItemChosen, this, &SettingsWindow::OnOperationChosen);
+  connect(operand_group_, &RadioGroup::ItemChosen, this, &SettingsWindow::OnOperandKindChosen);
   // Toggled, not clicked: clearing the box during a reset runs the same handling as the pupil's click.
-  connect(cb1_, &QCheckBox::toggled, this, &SettingsWindow::CB1Click);
-  connect(bitbtn1_, &QPushButton::clicked, this, &SettingsWindow::BitBtn1Click);
-  edit1_->installEventFilter(this);
-  me1_->installEventFilter(this);
-  FormCreate();
+  connect(time_limited_box_, &QCheckBox::toggled, this, &SettingsWindow::OnTimeLimitToggled);
+  connect(solve_button_, &QPushButton::clicked, this, &SettingsWindow::OnSolve);
+  fixed_operand_box_->installEventFilter(this);
+  time_limit_box_->installEventFilter(this);
 }
 
-void SettingsWindow::FormCreate() {
-  state_ = DrillState{};
-  Reseed();
-}
-
-void SettingsWindow::FormActivate() {
+void SettingsWindow::OnActivated() {
   ResetSettings();
   // Every opening starts at the first choice, wherever the focus was when the window last closed.
-  FocusControl(rg1_->TabStop());
+  FocusControl(level_group_->TabStop());
 }
 
 void SettingsWindow::ResetSettings() {
   pending_leave_ = nullptr;
   qApp->removeEventFilter(this);
-  for (RadioGroup* group : {rg1_, rg2_, rg3_, rg4_}) {
+  for (RadioGroup* group : {level_group_, number_kind_group_, operation_group_, operand_group_}) {
     group->SetItemIndex(0);
   }
-  edit1_->hide();
-  me1_->hide();
-  cb1_->setChecked(false);
-  me1_->setText(QString::fromUtf8(kNoTimeLimit));
+  fixed_operand_box_->hide();
+  time_limit_box_->hide();
+  time_limited_box_->setChecked(false);
+  time_limit_box_->setText(QString::fromUtf8(kNoTimeLimit));
   cifrolad::ResetSettings(state_);
 }
 
-void SettingsWindow::RG3Click(int index) {
-  state_.Operation = index + 1;
-  state_.OpSign = OpSignFor(state_.Operation);
+void SettingsWindow::OnOperationChosen(int index) {
+  // The operation's choices are listed in the order of the operations.
+  state_.Operation = static_cast<Operation>(static_cast<int>(Operation::Add) + index);
 }
 
-void SettingsWindow::RG4Click(int index) {
+void SettingsWindow::OnOperandKindChosen(int index) {
   state_.FixedSecond = index == 1;
   if (state_.FixedSecond) {
-    edit1_->show();
-    FocusControl(edit1_);
+    fixed_operand_box_->show();
+    FocusControl(fixed_operand_box_);
   } else {
-    edit1_->hide();
+    fixed_operand_box_->hide();
   }
 }
 
-void SettingsWindow::CB1Click(bool checked) {
-  me1_->setVisible(checked);
+void SettingsWindow::OnTimeLimitToggled(bool checked) {
+  time_limit_box_->setVisible(checked);
   state_.TimeLimited = checked;
   if (!checked) {
     state_.TimeLimit = 0;
   }
 }
 
-bool SettingsWindow::Edit1Exit() {
-  const std::optional<double> value = TextToReal(edit1_->text(), DecimalSeparator());
+bool SettingsWindow::ReadFixedOperand() {
+  const std::optional<double> value = TextToReal(fixed_operand_box_->text(), DecimalSeparator());
   if (!value) {
     ShowMessage(this, QString::fromUtf8(kBadNumber));
     return false;
@@ -194,8 +201,8 @@ bool SettingsWindow::Edit1Exit() {
   return true;
 }
 
-bool SettingsWindow::ME1Exit() {
-  const std::optional<int> time = TextToTime(me1_->text());
+bool SettingsWindow::ReadTimeLimit() {
+  const std::optional<int> time = TextToTime(time_limit_box_->text());
   if (!time) {
     ShowMessage(this, QString::fromUtf8(kBadTime));
     return false;
@@ -208,10 +215,10 @@ bool SettingsWindow::LeaveBox(QLineEdit* box) {
   // The message box and the focus put back below move the focus again; those moves leave nothing.
   const QScopedValueRollback checking(checking_, true);
   bool accepted = false;
-  if (box == me1_ && !me1_->hasAcceptableInput()) {
+  if (box == time_limit_box_ && !time_limit_box_->hasAcceptableInput()) {
     ShowMessage(this, QString::fromUtf8(kIncompleteTime));
   } else {
-    accepted = box == edit1_ ? Edit1Exit() : ME1Exit();
+    accepted = box == fixed_operand_box_ ? ReadFixedOperand() : ReadTimeLimit();
   }
   if (!accepted) {
     FocusControl(box);
@@ -225,7 +232,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(this, &SettingsWindow::RunPendingLeave, Qt::QueuedConnection);
     return false;
   }
-  if (event->type() != QEvent::FocusOut || (watched != edit1_ && watched != me1_)) {
+  if (event->type() != QEvent::FocusOut || (watched != fixed_operand_box_ && watched != time_limit_box_)) {
     return false;
   }
   auto* box = static_cast<QLineEdit*>(watched);
@@ -255,26 +262,26 @@ void SettingsWindow::RunPendingLeave() {
   }
 }
 
-void SettingsWindow::BitBtn1Click() {
+void SettingsWindow::OnSolve() {
   // A box this very click has just left is checked here, not later.
   pending_leave_ = nullptr;
   qApp->removeEventFilter(this);
   // What a shown box holds is what the drill uses. A box the pupil has left was checked already, so
   // only the one the focus was in can fail, and then the click is dropped.
-  for (QLineEdit* box : {edit1_, me1_}) {
+  for (QLineEdit* box : {fixed_operand_box_, time_limit_box_}) {
     if (box->isVisible() && !LeaveBox(box)) {
       return;
     }
   }
-  ApplySettings(state_, rg1_->ItemIndex(), rg2_->ItemIndex());
+  ApplySettings(state_, static_cast<Level>(level_group_->ItemIndex()),
+                static_cast<NumberKind>(number_kind_group_->ItemIndex()));
   if (!FixedOperandUsable(state_)) {
     ShowMessage(this, QString::fromUtf8(kBadNumber));
-    edit1_->show();
-    FocusControl(edit1_);
+    fixed_operand_box_->show();
+    FocusControl(fixed_operand_box_);
     return;
   }
-  hide();
-  pupil_name_window_->ShowModal();
+  emit SolveChosen();
 }
 
 }  // namespace cifrolad

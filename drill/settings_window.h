@@ -1,6 +1,6 @@
 // The drill settings window "Примеры" (Form1): level, number kind, operation, an optional fixed right
 // operand and an optional time limit. Every activation starts again from the defaults; "Решать!" applies
-// the settings and hands over to the pupil-name window.
+// the settings and says so (SolveChosen).
 #pragma once
 
 #include "common/window.h"
@@ -23,23 +23,24 @@ class SettingsWindow : public Window {
  public:
   explicit SettingsWindow(DrillState& state);
 
-  // The window "Решать!" opens; it is created after this one.
-  void SetPupilNameWindow(Window& window) { pupil_name_window_ = &window; }
+ signals:
+  // "Решать!" with settings the drill can use: they are in the record, examples may be drawn.
+  void SolveChosen();
 
  protected:
-  void FormActivate() override;
+  void OnActivated() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormCreate();
   // The window's part of the reset (choices, boxes, check box), then the record's.
   void ResetSettings();
-  void RG3Click(int index);
-  void RG4Click(int index);
-  void CB1Click(bool checked);
-  bool Edit1Exit();
-  bool ME1Exit();
-  void BitBtn1Click();
+  void OnOperationChosen(int index);
+  void OnOperandKindChosen(int index);
+  void OnTimeLimitToggled(bool checked);
+  // Reading a box the pupil leaves; false (after saying why) when it holds no number or no time.
+  bool ReadFixedOperand();
+  bool ReadTimeLimit();
+  void OnSolve();
 
   // Leaving a box: the box's own refusal (a time with a blank digit), then the window's exit check.
   // Returns whether the box may be left; on a refusal the focus is back in the box.
@@ -47,15 +48,15 @@ class SettingsWindow : public Window {
   void RunPendingLeave();
 
   DrillState& state_;
-  Window* pupil_name_window_ = nullptr;
-  RadioGroup* rg1_;
-  RadioGroup* rg2_;
-  RadioGroup* rg3_;
-  RadioGroup* rg4_;
-  QLineEdit* edit1_;
-  QLineEdit* me1_;
-  QCheckBox* cb1_;
-  QPushButton* bitbtn1_;
+  RadioGroup* level_group_;
+  RadioGroup* number_kind_group_;
+  RadioGroup* operation_group_;
+  // "Любыми числами" or "Определенным числом": whether the right operand is drawn or fixed.
+  RadioGroup* operand_group_;
+  QLineEdit* fixed_operand_box_;
+  QLineEdit* time_limit_box_;
+  QCheckBox* time_limited_box_;
+  QPushButton* solve_button_;
   // A box left by a mouse press, checked once the click is over (see eventFilter).
   QLineEdit* pending_leave_ = nullptr;
   bool checking_ = false;

@@ -115,13 +115,6 @@ std::vector<ControlData> SheetControls(const SheetData& data) {
   return controls;
 }
 
-template <typename T>
-T* Named(const QWidget& parent, const char* name) {
-  T* widget = parent.findChild<T*>(QString::fromUtf8(name));
-  Q_ASSERT_X(widget != nullptr, "ProblemSheet", name);
-  return widget;
-}
-
 // The letter a letter piece stands for: "A" of "A", "B." or "A=".
 QString LetterOf(const Piece& piece) {
   const QString text = QString::fromUtf8(piece.text);
@@ -139,11 +132,8 @@ bool IsLegendCaption(const Piece& piece) {
 // A problem as one text, the way the pupil reads it: the pieces in reading order, each letter of the
 // text replaced by the number its legend ("A=" and the number after it) gives, the legends themselves
 // left out, and a word broken over two lines joined again.
-QString ProblemText(std::span<const Piece> pieces, const QWidget& panel) {
-  const auto shown = [&panel](const Piece& piece) {
-    const auto* label = panel.findChild<QLabel*>(QString::fromUtf8(piece.name));
-    return label != nullptr ? label->text() : QString();
-  };
+QString ProblemText(std::span<const Piece> pieces, const WindowControls& controls) {
+  const auto shown = [&controls](const Piece& piece) { return controls.Get<QLabel>(piece.name).text(); };
   std::map<QString, QString> legend;
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     if (IsLegendCaption(pieces[i]) && pieces[i + 1].kind == PieceKind::Slot) {
@@ -198,13 +188,13 @@ bool IsRight(std::int32_t typed, const Answer& expected) {
 }  // namespace
 
 ProblemSheet::ProblemSheet(const SheetData& data) : data_(data) {
-  BuildWindow(*this, data.window, SheetControls(data));
+  controls_ = BuildWindow(*this, data.window, SheetControls(data));
   for (int i = 0; i < kProblemCount; ++i) {
     problems_[i] = FindProblem(i);
     problems_[i].box->installEventFilter(this);
   }
-  again_button_ = Named<QPushButton>(*this, kAgainButton);
-  connect(again_button_, &QPushButton::clicked, this, &ProblemSheet::BitBtn1Click);
+  again_button_ = &controls_.Get<QPushButton>(kAgainButton);
+  connect(again_button_, &QPushButton::clicked, this, &ProblemSheet::OnAgain);
   ApplyTabOrder();
   for (int i = 0; i < kProblemCount; ++i) {
     LayOutProblem(i);
@@ -216,11 +206,11 @@ ProblemSheet::~ProblemSheet() = default;
 ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
   const ProblemData& problem_data = data_.problems[problem];
   Problem found;
-  found.panel = Named<QWidget>(*this, kPanels[problem]);
-  found.box = Named<QLineEdit>(*found.panel, kBoxes[problem]);
-  found.correct = Named<QLabel>(*found.panel, problem_data.correct);
-  found.wrong = Named<QLabel>(*found.panel, problem_data.wrong);
-  const auto placed = [&found](const char* name) { return Named<QWidget>(*found.panel, name); };
+  found.panel = &controls_.Get<QWidget>(kPanels[problem]);
+  found.box = &controls_.Get<QLineEdit>(kBoxes[problem]);
+  found.correct = &controls_.Get<QLabel>(problem_data.correct);
+  found.wrong = &controls_.Get<QLabel>(problem_data.wrong);
+  const auto placed = [this](const char* name) { return &controls_.Get<QWidget>(name); };
   int line = INT_MIN;
   for (const Piece& piece : problem_data.text) {
     if (found.rows.empty() || piece.line != line) {
@@ -234,7 +224,7 @@ ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
   }
   Q_ASSERT(found.slot_labels.size() <= kMaxSlots);
 
-  auto* prompt = Named<QLabel>(*found.panel, problem_data.prompt);
+  auto* prompt = &controls_.Get<QLabel>(problem_data.prompt);
   // A screen reader names the box by its prompt.
   prompt->setBuddy(found.box);
   found.rows.push_back({placed(problem_data.prompt), placed(kBoxes[problem])});
@@ -251,7 +241,7 @@ void ProblemSheet::ApplyTabOrder() {
     const auto panel = std::find_if(problems_.begin(), problems_.end(), [name](const Problem& problem) {
       return problem.panel->objectName() == QString::fromUtf8(name);
     });
-    order.push_back(panel != problems_.end() ? panel->box : Named<QWidget>(*this, name));
+    order.push_back(panel != problems_.end() ? panel->box : &controls_.Get<QWidget>(name));
   }
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
@@ -290,7 +280,7 @@ void ProblemSheet::ShowProblem(int problem) {
   }
   LayOutProblem(problem);
   // A screen reader reads the problem, with this draw's numbers, when the pupil reaches its box.
-  controls.box->setAccessibleDescription(ProblemText(data_.problems[problem].text, *controls.panel));
+  controls.box->setAccessibleDescription(ProblemText(data_.problems[problem].text, controls_));
 }
 
 void ProblemSheet::ShowNumbers(const SheetNumbers& numbers) {
@@ -316,11 +306,11 @@ void ProblemSheet::NewProblems() {
   FocusControl(problems_[0].box);
 }
 
-void ProblemSheet::FormActivate() {
+void ProblemSheet::OnActivated() {
   NewProblems();
 }
 
-void ProblemSheet::BitBtn1Click() {
+void ProblemSheet::OnAgain() {
   NewProblems();
 }
 
@@ -328,14 +318,14 @@ bool ProblemSheet::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     for (int i = 0; i < kProblemCount; ++i) {
       if (watched == problems_[i].box) {
-        return EditKeyPress(i, static_cast<QKeyEvent*>(event)->key());
+        return OnAnswerKey(i, static_cast<QKeyEvent*>(event)->key());
       }
     }
   }
   return Window::eventFilter(watched, event);
 }
 
-bool ProblemSheet::EditKeyPress(int problem, int key) {
+bool ProblemSheet::OnAnswerKey(int problem, int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter) {
     return false;
   }

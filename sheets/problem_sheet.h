@@ -6,6 +6,7 @@
 #pragma once
 
 #include "common/window.h"
+#include "common/window_controls.h"
 #include "sheets/sheet_data.h"
 
 #include <array>
@@ -37,7 +38,7 @@ class ProblemSheet : public Window {
   void ShowNumbers(const SheetNumbers& numbers);
 
  protected:
-  void FormActivate() override;
+  void OnActivated() override;
   void TableLayoutChanged() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,9 +54,10 @@ class ProblemSheet : public Window {
   };
 
   void NewProblems();
-  void BitBtn1Click();
-  // Edit1KeyPress..Edit4KeyPress: Enter checks that problem; every other key is typed into the box.
-  bool EditKeyPress(int problem, int key);
+  // "Еще раз".
+  void OnAgain();
+  // A key in a problem's answer box: Enter checks that problem; every other key is typed into the box.
+  bool OnAnswerKey(int problem, int key);
   void CheckAnswer(int problem);
   void ShowProblem(int problem);
   void HideVerdicts(int problem);
@@ -64,6 +66,7 @@ class ProblemSheet : public Window {
   Problem FindProblem(int problem);
 
   const SheetData& data_;
+  WindowControls controls_;
   SheetNumbers numbers_{};
   std::array<Problem, kProblemCount> problems_;
   QPushButton* again_button_ = nullptr;

@@ -16,9 +16,13 @@ const WindowData kAboutWindow{
     .frame = Frame::Resizable,
 };
 
+// The panel's object name (the contract with tests, tools and assistive technology), which its label
+// names as its parent too.
+constexpr char kAboutPanelName[] = "Panel1";
+
 // The two spaces after "развития" belong to the text.
 const ControlData kAboutControls[] = {
-    {.kind = ControlKind::Panel, .name = "Panel1", .rect = {8, 8, 369, 89}},
+    {.kind = ControlKind::Panel, .name = kAboutPanelName, .rect = {8, 8, 369, 89}},
     {.kind = ControlKind::Label,
      .name = "Label1",
      .rect = {16, 8, 337, 80},
@@ -26,7 +30,7 @@ const ControlData kAboutControls[] = {
          "Программу рекомендуется использовать в качестве тренажера для развития  навыков устного счета у "
          "учащихся начальных классов школ, лицеев, гимназий.",
      .font_px = 13,
-     .parent = "Panel1",
+     .parent = kAboutPanelName,
      .word_wrap = true},
 };
 

@@ -25,9 +25,17 @@ const WindowData kWindow{
     .frame = Frame::Resizable,
 };
 
+// The object names of the menu bar and of the commands the program's code reaches; a sheet's command is
+// named by its sheet's data.
+constexpr char kMenuBarName[] = "MainMenu1";
+constexpr char kDrillCommand[] = "N1";
+constexpr char kQuitCommand[] = "N3";
+constexpr char kAboutCommand[] = "N15";
+constexpr char kAuthorCommand[] = "N16";
+
 // In display order. The grade 4 commands keep their small initial letters.
 const MenuEntry kMenu[] = {
-    {.name = "N1", .caption = "Примеры"},
+    {.name = kDrillCommand, .caption = "Примеры"},
     {.name = "N2", .caption = "Задачи"},
     {.name = "N11", .caption = "1 класс", .parent = "N2"},
     {.name = "N4", .caption = "Сложение", .parent = "N11"},
@@ -43,16 +51,17 @@ const MenuEntry kMenu[] = {
     {.name = "N12", .caption = "задачи на приведение к 1", .parent = "N41"},
     {.name = "N13", .caption = "задачи в два действия", .parent = "N41"},
     {.name = "N14", .caption = "Информация"},
-    {.name = "N15", .caption = "О программе", .parent = "N14"},
-    {.name = "N16", .caption = "Об авторе", .parent = "N14"},
-    {.name = "N3", .caption = "Выход"},
+    {.name = kAboutCommand, .caption = "О программе", .parent = "N14"},
+    {.name = kAuthorCommand, .caption = "Об авторе", .parent = "N14"},
+    {.name = kQuitCommand, .caption = "Выход"},
 };
 
 }  // namespace
 
 MainWindow::MainWindow() {
   BuildWindow(*this, kWindow, {});
-  QMenuBar* bar = BuildMenu(*this, kMenu);
+  menu_ = BuildMenu(*this, kMenuBarName, kMenu);
+  auto* bar = &menu_.Get<QMenuBar>(kMenuBarName);
   // The menu bar spans the window however it is resized; the client area below stays empty.
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -62,9 +71,9 @@ MainWindow::MainWindow() {
       action->setEnabled(false);
     }
   }
-  QAction* quit = bar->findChild<QAction*>(QStringLiteral("N3"));
-  quit->setEnabled(true);
-  connect(quit, &QAction::triggered, this, [this] { close(); });
+  auto& quit = menu_.Get<QAction>(kQuitCommand);
+  quit.setEnabled(true);
+  connect(&quit, &QAction::triggered, this, [this] { close(); });
 
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(f10, &QShortcut::activated, this, &MainWindow::EnterMenuBar);
@@ -95,13 +104,25 @@ void MainWindow::EnterMenuBar() {
   }
 }
 
-void MainWindow::SetCommand(const char* item, Window* target) {
-  auto* action = findChild<QAction*>(QString::fromUtf8(item));
-  action->setEnabled(true);
-  connect(action, &QAction::triggered, target, [target] { target->ShowModal(); });
+void MainWindow::SetCommand(const char* item, Window& target) {
+  auto& action = menu_.Get<QAction>(item);
+  action.setEnabled(true);
+  connect(&action, &QAction::triggered, &target, [&target] { target.ShowModal(); });
 }
 
-void MainWindow::FormClose() {
+void MainWindow::SetDrillCommand(Window& settings_window) {
+  SetCommand(kDrillCommand, settings_window);
+}
+
+void MainWindow::SetAboutCommand(Window& about_window) {
+  SetCommand(kAboutCommand, about_window);
+}
+
+void MainWindow::SetAuthorCommand(Window& author_window) {
+  SetCommand(kAuthorCommand, author_window);
+}
+
+void MainWindow::OnClosing() {
   QCoreApplication::quit();
 }
 

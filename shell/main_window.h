@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/window.h"
+#include "common/window_controls.h"
 
 class QEvent;
 class QObject;
@@ -14,15 +15,22 @@ class MainWindow : public Window {
  public:
   MainWindow();
 
-  // Makes a menu command open its window modally. A command without a window stays disabled.
-  void SetCommand(const char* item, Window* target);
+  // Makes a menu command open its window modally: a sheet's command (named by the sheet's data), the
+  // drill's, and the two information windows'. A command without a window stays disabled.
+  void SetCommand(const char* item, Window& target);
+  void SetDrillCommand(Window& settings_window);
+  void SetAboutCommand(Window& about_window);
+  void SetAuthorCommand(Window& author_window);
 
  protected:
-  void FormClose() override;
+  void OnClosing() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void EnterMenuBar();
+
+  // The menu bar, its submenus and its commands.
+  WindowControls menu_;
 };
 
 }  // namespace cifrolad

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "drill/drill_flow.h"
 #include "drill/drill_window.h"
 #include "drill/pupil_name_window.h"
 #include "drill/result_window.h"
@@ -25,21 +26,20 @@ std::vector<std::unique_ptr<ProblemSheet>> MakeProblemSheets() {
 Program::Program()
     : main_window_(std::make_unique<MainWindow>()),
       settings_window_(std::make_unique<SettingsWindow>(drill_state_)),
-      pupil_name_window_(std::make_unique<PupilNameWindow>(drill_state_, *settings_window_)),
-      drill_window_(std::make_unique<DrillWindow>(drill_state_, *pupil_name_window_)),
-      result_window_(std::make_unique<ResultWindow>(drill_state_, *pupil_name_window_)),
+      pupil_name_window_(std::make_unique<PupilNameWindow>(drill_state_)),
+      drill_window_(std::make_unique<DrillWindow>(drill_state_)),
+      result_window_(std::make_unique<ResultWindow>(drill_state_)),
+      drill_flow_(std::make_unique<DrillFlow>(drill_state_, *settings_window_, *pupil_name_window_,
+                                              *drill_window_, *result_window_)),
       sheets_(MakeProblemSheets()),
       about_window_(MakeAboutWindow()),
       author_window_(MakeAuthorWindow()) {
-  settings_window_->SetPupilNameWindow(*pupil_name_window_);
-  pupil_name_window_->SetDrillWindow(*drill_window_);
-  drill_window_->SetResultWindow(*result_window_);
-  main_window_->SetCommand("N1", settings_window_.get());
+  main_window_->SetDrillCommand(*settings_window_);
   for (const std::unique_ptr<ProblemSheet>& sheet : sheets_) {
-    main_window_->SetCommand(sheet->Data().command, sheet.get());
+    main_window_->SetCommand(sheet->Data().command, *sheet);
   }
-  main_window_->SetCommand("N15", about_window_.get());
-  main_window_->SetCommand("N16", author_window_.get());
+  main_window_->SetAboutCommand(*about_window_);
+  main_window_->SetAuthorCommand(*author_window_);
 }
 
 Program::~Program() = default;

@@ -1,5 +1,6 @@
 // The running program: the drill's shared record and every window, created once in a fixed order and
-// kept until the end. Windows reach the others they open through the references handed to them here.
+// kept until the end. The main window's menu opens the settings, the problem sheets and the information
+// windows; from the settings on, the drill's flow (drill/drill_flow.h) opens each next drill window.
 #pragma once
 
 #include "core/drill_state.h"
@@ -9,6 +10,7 @@
 
 namespace cifrolad {
 
+class DrillFlow;
 class DrillWindow;
 class MainWindow;
 class ProblemSheet;
@@ -36,6 +38,7 @@ class Program {
   std::unique_ptr<PupilNameWindow> pupil_name_window_;
   std::unique_ptr<DrillWindow> drill_window_;
   std::unique_ptr<ResultWindow> result_window_;
+  std::unique_ptr<DrillFlow> drill_flow_;
   // Form6 to Form14.
   std::vector<std::unique_ptr<ProblemSheet>> sheets_;
   std::unique_ptr<Window> about_window_;

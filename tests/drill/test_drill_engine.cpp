@@ -20,10 +20,9 @@ bool RawInRange(double value, int divisor, int lo, int hi) {
   return std::fabs(raw - rounded) < 1e-6 && rounded >= lo && rounded <= hi;
 }
 
-DrillState StateFor(int level, int kind, int op) {
+DrillState StateFor(Level level, NumberKind kind, Operation op) {
   DrillState state;
   state.Operation = op;
-  state.OpSign = OpSignFor(op);
   ApplySettings(state, level, kind);
   return state;
 }
@@ -54,28 +53,33 @@ class TestDrillEngine : public QObject {
 };
 
 void TestDrillEngine::applySettings_data() {
-  QTest::addColumn<int>("level");
-  QTest::addColumn<int>("kind");
-  QTest::addColumn<int>("op");
+  QTest::addColumn<Level>("level");
+  QTest::addColumn<NumberKind>("kind");
+  QTest::addColumn<Operation>("op");
   QTest::addColumn<int>("max_first");
   QTest::addColumn<int>("max_second");
   QTest::addColumn<int>("divisor");
-  QTest::newRow("beginner whole +") << level::kBeginner << number_kind::kWhole << 1 << 10 << 10 << 1;
-  QTest::newRow("beginner decimal :") << level::kBeginner << number_kind::kDecimal << 4 << 10 << 10 << 10;
-  QTest::newRow("intermediate whole *") << level::kIntermediate << number_kind::kWhole << 3 << 100 << 10 << 1;
+  QTest::newRow("beginner whole +") << Level::Beginner << NumberKind::Whole << Operation::Add << 10 << 10
+                                    << 1;
+  QTest::newRow("beginner decimal :")
+      << Level::Beginner << NumberKind::Decimal << Operation::Divide << 10 << 10 << 10;
+  QTest::newRow("intermediate whole *")
+      << Level::Intermediate << NumberKind::Whole << Operation::Multiply << 100 << 10 << 1;
   QTest::newRow("intermediate decimal -")
-      << level::kIntermediate << number_kind::kDecimal << 2 << 100 << 10 << 100;
-  QTest::newRow("hard whole +") << level::kHard << number_kind::kWhole << 1 << 1000 << 100 << 1;
-  QTest::newRow("hard decimal *") << level::kHard << number_kind::kDecimal << 3 << 1000 << 10 << 1000;
-  QTest::newRow("advanced whole -") << level::kAdvanced << number_kind::kWhole << 2 << 10000 << 100 << 1;
+      << Level::Intermediate << NumberKind::Decimal << Operation::Subtract << 100 << 10 << 100;
+  QTest::newRow("hard whole +") << Level::Hard << NumberKind::Whole << Operation::Add << 1000 << 100 << 1;
+  QTest::newRow("hard decimal *") << Level::Hard << NumberKind::Decimal << Operation::Multiply << 1000 << 10
+                                  << 1000;
+  QTest::newRow("advanced whole -") << Level::Advanced << NumberKind::Whole << Operation::Subtract << 10000
+                                    << 100 << 1;
   QTest::newRow("advanced decimal :")
-      << level::kAdvanced << number_kind::kDecimal << 4 << 10000 << 10 << 1000;
+      << Level::Advanced << NumberKind::Decimal << Operation::Divide << 10000 << 10 << 1000;
 }
 
 void TestDrillEngine::applySettings() {
-  QFETCH(int, level);
-  QFETCH(int, kind);
-  QFETCH(int, op);
+  QFETCH(Level, level);
+  QFETCH(NumberKind, kind);
+  QFETCH(Operation, op);
   const DrillState state = StateFor(level, kind, op);
   QTEST(state.MaxFirst, "max_first");
   QTEST(state.MaxSecond, "max_second");
@@ -83,16 +87,17 @@ void TestDrillEngine::applySettings() {
 }
 
 void TestDrillEngine::newExampleRanges_data() {
-  QTest::addColumn<int>("level");
-  QTest::addColumn<int>("kind");
-  QTest::addColumn<int>("op");
+  QTest::addColumn<Level>("level");
+  QTest::addColumn<NumberKind>("kind");
+  QTest::addColumn<Operation>("op");
   static const char* const kLevels[] = {"beginner", "intermediate", "hard", "advanced"};
   static const char* const kKinds[] = {"whole", "decimal"};
   for (int level = 0; level < 4; ++level) {
     for (int kind = 0; kind < 2; ++kind) {
-      for (int op = 1; op <= 4; ++op) {
-        QTest::addRow("%s %s %s", kLevels[level], kKinds[kind], qPrintable(OpSignFor(op)))
-            << level << kind << op;
+      for (const Operation op :
+           {Operation::Add, Operation::Subtract, Operation::Multiply, Operation::Divide}) {
+        QTest::addRow("%s %s %s", kLevels[level], kKinds[kind], qPrintable(OpSign(op)))
+            << static_cast<Level>(level) << static_cast<NumberKind>(kind) << op;
       }
     }
   }
@@ -100,33 +105,35 @@ void TestDrillEngine::newExampleRanges_data() {
 
 // Over many draws, a and b stay in their ranges and the example reads as a true equation.
 void TestDrillEngine::newExampleRanges() {
-  QFETCH(int, level);
-  QFETCH(int, kind);
-  QFETCH(int, op);
+  QFETCH(Level, level);
+  QFETCH(NumberKind, kind);
+  QFETCH(Operation, op);
   static constexpr int kMaxA[] = {9, 99, 999, 9999};
-  const bool add_or_subtract = op <= 2;
-  const int max_b = level >= level::kHard && add_or_subtract ? 99 : 9;
+  const bool add_or_subtract = op == Operation::Add || op == Operation::Subtract;
+  const int max_b = level >= Level::Hard && add_or_subtract ? 99 : 9;
   DrillState state = StateFor(level, kind, op);
-  Seed(static_cast<std::uint32_t>(level * 100 + kind * 10 + op));
+  Seed(static_cast<std::uint32_t>(static_cast<int>(level) * 100 + static_cast<int>(kind) * 10 +
+                                  static_cast<int>(op)));
   for (int i = 0; i < 2000; ++i) {
     NewExample(state);
     const double b = state.SecondOperand;
     // For - and : the drawn a is the answer; for + and * it is the left operand.
-    const double a = op == 2 || op == 4 ? state.ExpectedResult : state.FirstOperand;
-    QVERIFY2(RawInRange(a, state.Divisor, 1, kMaxA[level]), qPrintable(QString::number(a)));
+    const double a =
+        op == Operation::Subtract || op == Operation::Divide ? state.ExpectedResult : state.FirstOperand;
+    QVERIFY2(RawInRange(a, state.Divisor, 1, kMaxA[static_cast<int>(level)]), qPrintable(QString::number(a)));
     QVERIFY2(RawInRange(b, state.Divisor, 1, max_b), qPrintable(QString::number(b)));
     switch (op) {
-      case 1:
+      case Operation::Add:
         QCOMPARE(state.ExpectedResult, a + b);
         break;
-      case 2:
+      case Operation::Subtract:
         QCOMPARE(state.FirstOperand, a + b);
         QVERIFY(state.ExpectedResult > 0);
         break;
-      case 3:
+      case Operation::Multiply:
         QCOMPARE(state.ExpectedResult, a * b);
         break;
-      case 4:
+      case Operation::Divide:
         QCOMPARE(state.FirstOperand, a * b);
         // Every division comes out exactly: the shown quotient's text is the answer's text.
         QCOMPARE(RealToText(state.FirstOperand / b, QLatin1Char(',')),
@@ -137,24 +144,24 @@ void TestDrillEngine::newExampleRanges() {
 }
 
 void TestDrillEngine::fixedSecondOperand_data() {
-  QTest::addColumn<int>("op");
+  QTest::addColumn<Operation>("op");
   QTest::addColumn<double>("fixed");
   QTest::addColumn<bool>("usable");
-  QTest::newRow("5 with decimals stays 5") << 1 << 5.0 << true;
-  QTest::newRow("0 with +") << 1 << 0.0 << true;
-  QTest::newRow("negative with -") << 2 << -3.0 << true;
-  QTest::newRow("fraction with *") << 3 << 0.25 << true;
-  QTest::newRow("0 with : cannot divide") << 4 << 0.0 << false;
-  QTest::newRow("huge with * overflows") << 3 << 1e308 << false;
-  QTest::newRow("huge with : overflows") << 4 << -1e308 << false;
-  QTest::newRow("huge with + still finite") << 1 << 1e306 << true;
-  QTest::newRow("large with * fits") << 3 << 1e300 << true;
+  QTest::newRow("5 with decimals stays 5") << Operation::Add << 5.0 << true;
+  QTest::newRow("0 with +") << Operation::Add << 0.0 << true;
+  QTest::newRow("negative with -") << Operation::Subtract << -3.0 << true;
+  QTest::newRow("fraction with *") << Operation::Multiply << 0.25 << true;
+  QTest::newRow("0 with : cannot divide") << Operation::Divide << 0.0 << false;
+  QTest::newRow("huge with * overflows") << Operation::Multiply << 1e308 << false;
+  QTest::newRow("huge with : overflows") << Operation::Divide << -1e308 << false;
+  QTest::newRow("huge with + still finite") << Operation::Add << 1e306 << true;
+  QTest::newRow("large with * fits") << Operation::Multiply << 1e300 << true;
 }
 
 void TestDrillEngine::fixedSecondOperand() {
-  QFETCH(int, op);
+  QFETCH(Operation, op);
   QFETCH(double, fixed);
-  DrillState state = StateFor(level::kAdvanced, number_kind::kDecimal, op);
+  DrillState state = StateFor(Level::Advanced, NumberKind::Decimal, op);
   state.FixedSecond = true;
   state.SecondOperand = fixed;
   QTEST(FixedOperandUsable(state), "usable");
@@ -170,7 +177,7 @@ void TestDrillEngine::fixedSecondOperand() {
 }
 
 void TestDrillEngine::resetSettings() {
-  DrillState state = StateFor(level::kHard, number_kind::kDecimal, operation::kDivide);
+  DrillState state = StateFor(Level::Hard, NumberKind::Decimal, Operation::Divide);
   state.TimeLimited = true;
   state.TimeLimit = 90;
   state.FixedSecond = true;
@@ -182,8 +189,8 @@ void TestDrillEngine::resetSettings() {
   QCOMPARE(state.TimeLimited, false);
   QCOMPARE(state.TimeLimit, 0);
   QCOMPARE(state.FixedSecond, false);
-  QCOMPARE(state.Operation, operation::kAdd);
-  QCOMPARE(state.OpSign, QStringLiteral("+"));
+  QCOMPARE(state.Operation, Operation::Add);
+  QCOMPARE(OpSign(state.Operation), QStringLiteral("+"));
   QCOMPARE(state.MaxFirst, 10);
   QCOMPARE(state.MaxSecond, 10);
   QCOMPARE(state.Divisor, 1);
@@ -196,26 +203,26 @@ void TestDrillEngine::resetSettings() {
 
 void TestDrillEngine::exampleText_data() {
   QTest::addColumn<double>("first");
-  QTest::addColumn<int>("op");
+  QTest::addColumn<Operation>("op");
   QTest::addColumn<double>("second");
   QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("text");
-  QTest::newRow("whole") << 12.0 << 1 << 7.0 << QChar(',') << "12+7=";
-  QTest::newRow("comma") << 0.5 << 3 << 3.0 << QChar(',') << "0,5*3=";
-  QTest::newRow("point") << 0.5 << 3 << 3.0 << QChar('.') << "0.5*3=";
-  QTest::newRow("negative fixed") << 4.0 << 2 << -3.0 << QChar(',') << "4--3=";
-  QTest::newRow("division") << 0.0 << 4 << 0.0 << QChar(',') << "0:0=";
+  QTest::newRow("whole") << 12.0 << Operation::Add << 7.0 << QChar(',') << "12+7=";
+  QTest::newRow("comma") << 0.5 << Operation::Multiply << 3.0 << QChar(',') << "0,5*3=";
+  QTest::newRow("point") << 0.5 << Operation::Multiply << 3.0 << QChar('.') << "0.5*3=";
+  QTest::newRow("negative fixed") << 4.0 << Operation::Subtract << -3.0 << QChar(',') << "4--3=";
+  QTest::newRow("division") << 0.0 << Operation::Divide << 0.0 << QChar(',') << "0:0=";
 }
 
 void TestDrillEngine::exampleText() {
   QFETCH(double, first);
-  QFETCH(int, op);
+  QFETCH(Operation, op);
   QFETCH(double, second);
   QFETCH(QChar, separator);
   DrillState state;
   state.FirstOperand = first;
   state.SecondOperand = second;
-  state.OpSign = OpSignFor(op);
+  state.Operation = op;
   QTEST(ExampleText(state, separator), "text");
 }
 
@@ -244,7 +251,7 @@ void TestDrillEngine::filterAnswerKey() {
 
 void TestDrillEngine::submitAnswer_data() {
   QTest::addColumn<double>("first");
-  QTest::addColumn<int>("op");
+  QTest::addColumn<Operation>("op");
   QTest::addColumn<double>("second");
   QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("typed");
@@ -252,33 +259,34 @@ void TestDrillEngine::submitAnswer_data() {
   const int no = static_cast<int>(AnswerOutcome::NotANumber);
   const int wrong = static_cast<int>(AnswerOutcome::Wrong);
   const int right = static_cast<int>(AnswerOutcome::Correct);
-  QTest::newRow("0,1+0,2 = 0,3") << 0.1 << 1 << 0.2 << QChar(',') << "0,3" << right;
-  QTest::newRow("0.1+0.2 = 0.3") << 0.1 << 1 << 0.2 << QChar('.') << "0.3" << right;
-  QTest::newRow("7,00") << 3.0 << 1 << 4.0 << QChar(',') << "7,00" << right;
-  QTest::newRow("16th digit lost") << 3.0 << 1 << 4.0 << QChar(',') << "7,000000000000001" << right;
-  QTest::newRow("spaces around") << 3.0 << 1 << 4.0 << QChar(',') << "  7\t" << right;
-  QTest::newRow("1e1") << 5.0 << 1 << 5.0 << QChar(',') << "1e1" << right;
-  QTest::newRow("8 is wrong") << 3.0 << 1 << 4.0 << QChar(',') << "8" << wrong;
-  QTest::newRow("15th digit counts") << 3.0 << 1 << 4.0 << QChar(',') << "7,00000000000001" << wrong;
+  QTest::newRow("0,1+0,2 = 0,3") << 0.1 << Operation::Add << 0.2 << QChar(',') << "0,3" << right;
+  QTest::newRow("0.1+0.2 = 0.3") << 0.1 << Operation::Add << 0.2 << QChar('.') << "0.3" << right;
+  QTest::newRow("7,00") << 3.0 << Operation::Add << 4.0 << QChar(',') << "7,00" << right;
+  QTest::newRow("16th digit lost") << 3.0 << Operation::Add << 4.0 << QChar(',') << "7,000000000000001"
+                                   << right;
+  QTest::newRow("spaces around") << 3.0 << Operation::Add << 4.0 << QChar(',') << "  7\t" << right;
+  QTest::newRow("1e1") << 5.0 << Operation::Add << 5.0 << QChar(',') << "1e1" << right;
+  QTest::newRow("8 is wrong") << 3.0 << Operation::Add << 4.0 << QChar(',') << "8" << wrong;
+  QTest::newRow("15th digit counts") << 3.0 << Operation::Add << 4.0 << QChar(',') << "7,00000000000001"
+                                     << wrong;
   // The sum at the top of the range is shown rounded up to 15 digits, and that text is its answer.
-  QTest::newRow("the largest sum as shown")
-      << 3.0 << 1 << std::numeric_limits<double>::max() << QChar(',') << "1,79769313486232E308" << right;
-  QTest::newRow("seven") << 3.0 << 1 << 4.0 << QChar(',') << "seven" << no;
-  QTest::newRow("empty") << 3.0 << 1 << 4.0 << QChar(',') << "" << no;
-  QTest::newRow("point under comma locale") << 0.1 << 1 << 0.2 << QChar(',') << "0.3" << no;
-  QTest::newRow("two separators") << 0.1 << 1 << 0.2 << QChar('.') << "0..3" << no;
+  QTest::newRow("the largest sum as shown") << 3.0 << Operation::Add << std::numeric_limits<double>::max()
+                                            << QChar(',') << "1,79769313486232E308" << right;
+  QTest::newRow("seven") << 3.0 << Operation::Add << 4.0 << QChar(',') << "seven" << no;
+  QTest::newRow("empty") << 3.0 << Operation::Add << 4.0 << QChar(',') << "" << no;
+  QTest::newRow("point under comma locale") << 0.1 << Operation::Add << 0.2 << QChar(',') << "0.3" << no;
+  QTest::newRow("two separators") << 0.1 << Operation::Add << 0.2 << QChar('.') << "0..3" << no;
 }
 
 void TestDrillEngine::submitAnswer() {
   QFETCH(double, first);
-  QFETCH(int, op);
+  QFETCH(Operation, op);
   QFETCH(double, second);
   QFETCH(QChar, separator);
   QFETCH(QString, typed);
   QFETCH(int, outcome);
   DrillState state;
   state.Operation = op;
-  state.OpSign = OpSignFor(op);
   state.FirstOperand = first;
   state.SecondOperand = second;
   state.ExpectedResult = first + second;

@@ -151,14 +151,14 @@ void AnswerWrong(QLineEdit* box, const DrillState& state) {
 class ClipWatch {
  public:
   explicit ClipWatch(const QWidget& form4)
-      : player_(Get<ClipPlayer>(form4, "An1")), edit1_(Get<QLineEdit>(form4, "Edit1")) {
+      : player_(Get<ClipPlayer>(form4, "An1")), answer_box_(Get<QLineEdit>(form4, "Edit1")) {
     QObject::connect(player_, &ClipPlayer::FrameShown, &receiver_, [this](int index) {
       const QImage& frame = player_->CurrentFrame();
       frames << index;
       colours << (frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
       frame_sizes << frame.size();
       places << (player_->isVisible() ? player_->geometry() : QRect());
-      focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != edit1_;
+      focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != answer_box_;
       Check();
     });
     QObject::connect(player_, &ClipPlayer::Stopped, &receiver_, [this] {
@@ -171,10 +171,10 @@ class ClipWatch {
   }
   // Called at every moment the test looks, besides every frame and stop.
   void Check() {
-    const QWidget* on_top = player_->parentWidget()->childAt(edit1_->geometry().center());
+    const QWidget* on_top = player_->parentWidget()->childAt(answer_box_->geometry().center());
     box_uncovered =
-        box_uncovered || (player_->isVisible() && (!edit1_->isVisible() || on_top != player_ ||
-                                                   !player_->geometry().contains(edit1_->geometry())));
+        box_uncovered || (player_->isVisible() && (!answer_box_->isVisible() || on_top != player_ ||
+                                                   !player_->geometry().contains(answer_box_->geometry())));
   }
 
   QList<int> frames;
@@ -189,7 +189,7 @@ class ClipWatch {
 
  private:
   ClipPlayer* player_;
-  QLineEdit* edit1_;
+  QLineEdit* answer_box_;
   QObject receiver_;
 };
 
@@ -387,8 +387,8 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
     QTest::mouseClick(me1, Qt::LeftButton);
     Retype(me1, QStringLiteral("000100"));
     QTest::keyClick(me1, Qt::Key_Tab);
-    QCOMPARE(State().Operation, 4);
-    QCOMPARE(State().OpSign, QStringLiteral(":"));
+    QCOMPARE(State().Operation, Operation::Divide);
+    QCOMPARE(OpSign(State().Operation), QStringLiteral(":"));
     QVERIFY(State().FixedSecond);
     QCOMPARE(State().SecondOperand, 2.0);
     QVERIFY(State().TimeLimited);
@@ -402,8 +402,8 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
     QVERIFY(Get<QLineEdit>(form1, "Edit1")->isHidden());
     QVERIFY(Get<QLineEdit>(form1, "ME1")->isHidden());
     QCOMPARE(Get<QLineEdit>(form1, "ME1")->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(State().Operation, 1);
-    QCOMPARE(State().OpSign, QStringLiteral("+"));
+    QCOMPARE(State().Operation, Operation::Add);
+    QCOMPARE(OpSign(State().Operation), QStringLiteral("+"));
     QVERIFY(!State().FixedSecond);
     QVERIFY(!State().TimeLimited);
     QCOMPARE(State().TimeLimit, 0);
@@ -445,18 +445,18 @@ void TestDrillWindows::settingsResetOnEveryOpening() {
 
 void TestDrillWindows::operationChoice_data() {
   QTest::addColumn<int>("item");
-  QTest::addColumn<int>("operation");
+  QTest::addColumn<Operation>("operation");
   QTest::addColumn<QString>("sign");
-  QTest::newRow("Сложение") << 0 << 1 << "+";
-  QTest::newRow("Вычитание") << 1 << 2 << "-";
-  QTest::newRow("Умножение") << 2 << 3 << "*";
-  QTest::newRow("Деление") << 3 << 4 << ":";
+  QTest::newRow("Сложение") << 0 << Operation::Add << "+";
+  QTest::newRow("Вычитание") << 1 << Operation::Subtract << "-";
+  QTest::newRow("Умножение") << 2 << Operation::Multiply << "*";
+  QTest::newRow("Деление") << 3 << Operation::Divide << ":";
 }
 
 // The operation reaches the record at once, and the drill shows its sign.
 void TestDrillWindows::operationChoice() {
   QFETCH(int, item);
-  QFETCH(int, operation);
+  QFETCH(Operation, operation);
   QFETCH(QString, sign);
   QString example;
   InDrill(
@@ -465,7 +465,7 @@ void TestDrillWindows::operationChoice() {
         ChooseItem(form1, "RG3", (item + 1) % 4);
         ChooseItem(form1, "RG3", item);
         QCOMPARE(State().Operation, operation);
-        QCOMPARE(State().OpSign, sign);
+        QCOMPARE(OpSign(State().Operation), sign);
       },
       QStringLiteral("Оля"), [&](QWidget& form4) { example = Text(form4, "Label1"); });
   QVERIFY2(example.contains(sign) && example.endsWith(u'='), qPrintable(example));
@@ -544,7 +544,7 @@ void TestDrillWindows::arrowKeysChoose() {
     QCOMPARE(items->ItemIndex(), chosen);
     QVERIFY(items->Item(chosen)->hasFocus());
     if (group == QLatin1String("RG3")) {
-      QCOMPARE(State().Operation, chosen + 1);
+      QCOMPARE(static_cast<int>(State().Operation), static_cast<int>(Operation::Add) + chosen);
     }
   });
 }
@@ -938,7 +938,7 @@ void TestDrillWindows::clock() {
         "Form5",
         [&] {
           for (int tick = 0; tick < ticks && form4.isVisible(); ++tick) {
-            drill.Timer1Timer();
+            drill.OnClockTick();
             if (form4.isVisible()) {
               seen << Text(form4, "Label3");
             }
@@ -984,7 +984,7 @@ void TestDrillWindows::timeUpWaitsForOpenMessage() {
       if (messages.size() > 1) {
         return;
       }
-      drill.Timer1Timer();
+      drill.OnClockTick();
       QVERIFY(!timer->isActive());
       // Nothing is stacked over the open box: no second message, no result.
       QCOMPARE(messages.size(), 1);
@@ -1029,7 +1029,7 @@ void TestDrillWindows::closingDrillWindowStopsClock() {
               "Form4", [&] { Enter(edit); },
               [&](QWidget& form4) {
                 timer = Get<QTimer>(form4, "Timer1");
-                static_cast<DrillWindow&>(form4).Timer1Timer();
+                static_cast<DrillWindow&>(form4).OnClockTick();
                 QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
                 form4.close();
               });
@@ -1041,7 +1041,7 @@ void TestDrillWindows::closingDrillWindowStopsClock() {
           // A tick that somehow still came is not one.
           auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
           for (int tick = 0; tick < 3; ++tick) {
-            form4->Timer1Timer();
+            form4->OnClockTick();
           }
           QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
           Click(form2, "BitBtn2");
@@ -1055,12 +1055,14 @@ void TestDrillWindows::result_data() {
   QTest::addColumn<int>("solved");
   QTest::addColumn<int>("errors");
   QTest::addColumn<QString>("mark");
-  QTest::newRow("12 right, no errors") << 12 << 0 << "5";
-  QTest::newRow("12 right, 6 errors (50 %)") << 12 << 6 << "4";
-  QTest::newRow("12 right, 7 errors (58 %)") << 12 << 7 << "3";
-  QTest::newRow("12 right, 9 errors (75 %)") << 12 << 9 << "2";
-  QTest::newRow("Закончить with no answer") << 0 << 0 << "2";
-  QTest::newRow("only errors") << 0 << 3 << "2";
+  // The error percentage the record keeps; -1: none computed, the record's value stays.
+  QTest::addColumn<double>("percent");
+  QTest::newRow("12 right, no errors") << 12 << 0 << "5" << 0.0;
+  QTest::newRow("12 right, 6 errors (50 %)") << 12 << 6 << "4" << 50.0;
+  QTest::newRow("12 right, 7 errors (58 %)") << 12 << 7 << "3" << 700.0 / 12;
+  QTest::newRow("12 right, 9 errors (75 %)") << 12 << 9 << "2" << 75.0;
+  QTest::newRow("Закончить with no answer") << 0 << 0 << "2" << -1.0;
+  QTest::newRow("only errors") << 0 << 3 << "2" << -1.0;
 }
 
 // Answers typed into the drill, then "Закончить": the result shows the counts and the mark.
@@ -1068,6 +1070,7 @@ void TestDrillWindows::result() {
   QFETCH(int, solved);
   QFETCH(int, errors);
   QFETCH(QString, mark);
+  QFETCH(double, percent);
   bool result_shown = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {
@@ -1080,6 +1083,7 @@ void TestDrillWindows::result() {
               Type(edit1, RealToText(State().ExpectedResult, kSeparator));
               Enter(edit1);
             }
+            State().ErrorPercent = -1;
             Within(
                 "Form5", [&] { Click(form4, "BitBtn1"); },
                 [&](QWidget& form5) {
@@ -1088,6 +1092,7 @@ void TestDrillWindows::result() {
                   QCOMPARE(Text(form5, "Label4"), QString::number(solved));
                   QCOMPARE(Text(form5, "Label7"), QString::number(errors));
                   QCOMPARE(Text(form5, "Label10"), mark);
+                  QCOMPARE(State().ErrorPercent, percent);
                   const QStringList problems = LayoutProblems(&form5, Controls::All);
                   QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
                   Click(form5, "BitBtn1");
@@ -1132,7 +1137,7 @@ void TestDrillWindows::fullRun() {
                 Enter(edit1);
                 Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
                 Enter(edit1);
-                static_cast<DrillWindow&>(form4).Timer1Timer();
+                static_cast<DrillWindow&>(form4).OnClockTick();
                 last_clock = Text(form4, "Label3");
                 QCOMPARE(last_clock, QStringLiteral("00:00:01"));
                 // Only the controls on show: the clip player, hidden now, lies over the answer box
@@ -1179,7 +1184,7 @@ void TestDrillWindows::fullRun() {
     QVERIFY(form1.isVisible());
     QCOMPARE(Get<RadioGroup>(form1, "RG1")->ItemIndex(), 0);
     QCOMPARE(Get<RadioGroup>(form1, "RG3")->ItemIndex(), 0);
-    QCOMPARE(State().Operation, 1);
+    QCOMPARE(State().Operation, Operation::Add);
     Click(form1, "BitBtn2");
   });
   QCOMPARE(runs, 2);
@@ -1230,7 +1235,7 @@ void TestDrillWindows::wrongAnswerPlaysClip() {
             QCOMPARE(QApplication::focusWidget(), edit1);
             // The clock keeps running under the clip.
             QVERIFY(Get<QTimer>(form4, "Timer1")->isActive());
-            drill.Timer1Timer();
+            drill.OnClockTick();
             QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:01"));
 
             QTRY_COMPARE(watch.stops, 1);
@@ -1687,7 +1692,7 @@ void TestDrillWindows::drillEndsDuringClip() {
               Click(form4, "BitBtn1");
             } else {
               for (int tick = 0; tick < 5 && form4.isVisible(); ++tick) {
-                static_cast<DrillWindow&>(form4).Timer1Timer();
+                static_cast<DrillWindow&>(form4).OnClockTick();
               }
             }
           },

@@ -51,7 +51,7 @@ class CountingWindow : public Window {
   int activations = 0;
 
  protected:
-  void FormActivate() override { ++activations; }
+  void OnActivated() override { ++activations; }
 };
 
 // Where each named control of a window stands and how large its text is.
