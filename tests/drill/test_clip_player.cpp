@@ -28,6 +28,7 @@
 #include <QPalette>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -211,8 +212,10 @@ struct ProbeRun {
   bool finished = false;
 };
 
-ProbeRun RunProbe(const QString& probe, const QStringList& clips) {
+ProbeRun RunProbe(const QString& probe, const QStringList& clips,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
+  process.setProcessEnvironment(environment);
   process.start(probe, clips);
   ProbeRun run;
   run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
@@ -227,6 +230,24 @@ int Figure(const QString& line, const QString& label) {
   const QRegularExpressionMatch match =
       QRegularExpression(QRegularExpression::escape(label) + "(\\d+)").match(line);
   return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// An environment in which loading the clip module hangs, for `seconds` or (when empty) for longer than
+// any test: the hanging library, under the name the module asks the system's loader for libavformat by, is
+// found first. The real module is loaded, after its size and digest are checked, and the loader holds its
+// lock while it waits.
+QProcessEnvironment HangingLoad(const QString& seconds) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString folder = QDir::current().absoluteFilePath(QStringLiteral("hanging"));
+  if (QDir().mkpath(folder)) {
+    QFile::copy(QStringLiteral(CIFROLAD_HANGING_MODULE),
+                folder + u'/' + QStringLiteral(CIFROLAD_AVFORMAT_FILE_NAME));
+  }
+  environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+  if (!seconds.isEmpty()) {
+    environment.insert(QStringLiteral("CIFROLAD_HANG_SECONDS"), seconds);
+  }
+  return environment;
 }
 
 // The threads of this process that decode clips, by the name the player gives them.
@@ -295,6 +316,8 @@ class TestClipPlayer : public test::ProgramTest {
 
   void ffmpegOnlyWithTheFirstClip();
   void endsWhileTheModuleLoadHangs();
+  void destroyingAPlayerWhileTheModuleLoads_data();
+  void destroyingAPlayerWhileTheModuleLoads();
   void moduleWhereInstalled_data();
   void moduleWhereInstalled();
 };
@@ -866,11 +889,36 @@ void TestClipPlayer::endsWhileTheModuleLoadHangs() {
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
   const ProbeRun run = RunProbe(
       QStringLiteral(CIFROLAD_CLIP_PROBE),
-      {QStringLiteral("--module-folder=") + QFileInfo(QStringLiteral(CIFROLAD_HANGING_MODULE)).path(),
-       ClipPlayer::FindClip()});
+      {QStringLiteral("--module-folder=") + ClipModule::Folder(), ClipPlayer::FindClip()}, HangingLoad({}));
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 3);
   QCOMPARE(run.lines[1], QStringLiteral("play: 0 frames, 1 stops"));
+}
+
+void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads_data() {
+  QTest::addColumn<QString>("hang_seconds");
+  QTest::addColumn<QString>("after");
+  QTest::newRow("a load that returns") << "2"
+                                       << "thread left 0, decoding threads 0";
+  QTest::newRow("a load that never returns") << ""
+                                             << "thread left 1, decoding threads 1";
+}
+
+// A player destroyed while the first play loads the clip module does not wait for the load: its decoding
+// thread is left to end by itself. Once the load returns, the thread ends and is gone; while it does not,
+// the program still ends at once.
+void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads() {
+  QFETCH(QString, hang_seconds);
+  QFETCH(QString, after);
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
+  const ProbeRun run =
+      RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
+               {QStringLiteral("--module-folder=") + ClipModule::Folder(),
+                QStringLiteral("--destroy-during-load=" CIFROLAD_AVFORMAT_FILE_NAME), ClipPlayer::FindClip()},
+               HangingLoad(hang_seconds));
+  QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
+  QCOMPARE(run.lines.size(), 3);
+  QCOMPARE(run.lines[1], QStringLiteral("destroyed during the load: thread left 1; after it: ") + after);
 }
 
 void TestClipPlayer::moduleWhereInstalled_data() {
