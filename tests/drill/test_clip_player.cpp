@@ -55,6 +55,7 @@
 #include "tests/support/clip_files.h"
 #include "tests/support/clip_maker.h"
 #include "tests/support/manual_frame_clock.h"
+#include "tests/support/mapped_libraries.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/program_test.h"
 #include "tests/support/test_main.h"
@@ -263,13 +264,9 @@ int DecodingThreads() {
 
 // The path of a shared library this process has mapped whose file name begins with `name`.
 QString MappedLibrary(const QString& name) {
-  for (const QByteArray& line : ReadBytes(QStringLiteral("/proc/self/maps")).split('\n')) {
-    const qsizetype slash = line.indexOf('/');
-    if (slash >= 0) {
-      const QString path = QString::fromLocal8Bit(line.mid(slash));
-      if (QFileInfo(path).fileName().startsWith(name)) {
-        return path;
-      }
+  for (const QString& path : test::MappedLibraries()) {
+    if (QFileInfo(path).fileName().startsWith(name)) {
+      return path;
     }
   }
   return QString();

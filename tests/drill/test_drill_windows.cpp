@@ -21,6 +21,7 @@
 #include "tests/support/program_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/unprivileged_run.h"
+#include "tests/support/window_steps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,22 +59,16 @@ namespace {
 
 using test::Colours;
 using test::Controls;
+using test::Enter;
 using test::FindWindow;
+using test::Get;
 using test::LayoutProblems;
 using test::MakeClipFile;
 using test::Near;
+using test::Type;
 using test::WriteClip;
 
 constexpr QChar kSeparator = u',';
-
-template <typename T>
-T* Get(const QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromUtf8(name));
-  if (control == nullptr) {
-    qFatal("%s has no control %s", qPrintable(window.objectName()), name);
-  }
-  return control;
-}
 
 QString Text(const QWidget& window, const char* label) {
   return Get<QLabel>(window, label)->text();
@@ -102,22 +97,11 @@ void ChooseItem(const QWidget& window, const char* group, int item) {
   ClickIndicator(Get<RadioGroup>(window, group)->Item(item));
 }
 
-// Types characters as the keyboard delivers them, Cyrillic included.
-void Type(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
 // Empties a box with the keyboard (a masked box turns blank) and types the text.
 void Retype(QLineEdit* box, const QString& text) {
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Backspace);
   Type(box, text);
-}
-
-void Enter(QWidget* widget) {
-  QTest::keyClick(widget, Qt::Key_Return);
 }
 
 // Closes the named window whenever it appears, and counts its appearances: for steps that must not

@@ -18,6 +18,7 @@
 #include "drill/clip_player.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/support/mapped_libraries.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -49,15 +50,8 @@ constexpr int kThreadEndLimitMs = 5000;
 // The file names of the shared libraries mapped into this process.
 QSet<QString> MappedLibraries() {
   QSet<QString> names;
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return names;
-  }
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const qsizetype slash = line.lastIndexOf('/');
-    if (slash >= 0 && line.indexOf(".so", slash) >= 0) {
-      names.insert(QString::fromLocal8Bit(line.mid(slash + 1)));
-    }
+  for (const QString& path : test::MappedLibraries()) {
+    names.insert(path.section(u'/', -1));
   }
   return names;
 }
