@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,7 +58,10 @@ void ProgramTest::cleanup() {
 
   program_.reset();
   // A closing window asks, from the event queue, for the window now on top to be activated; that request
-  // belongs to this test's program and must not reach the next one's windows.
+  // belongs to this test's program and must not reach the next one's windows. A quit the program's last
+  // window asked for after a test's own event loop had ended is dropped, as showing the next program's
+  // window would drop it: delivered now, it would end every modal loop of the tests that follow at once.
+  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
   QCoreApplication::sendPostedEvents();
   answerer_.reset();
   if (folder_) {
