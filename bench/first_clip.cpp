@@ -49,8 +49,8 @@ class FirstClip {
 
  private:
   void AnswerWrong(QWidget& drill) {
-    auto* box = Control<QLineEdit>(drill, "Edit1");
-    auto* player = Control<ClipPlayer>(drill, "An1");
+    auto* box = Get<QLineEdit>(drill, "Edit1");
+    auto* player = Get<ClipPlayer>(drill, "An1");
     Type(box, RealToText(program_.State().ExpectedResult + 1, DecimalSeparator()));
     QObject::connect(player, &ClipPlayer::FrameShown, &drill, [this, &drill](int index) {
       if (index == 0) {

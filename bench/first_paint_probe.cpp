@@ -1,5 +1,7 @@
 #include "bench/first_paint_probe.h"
 
+#include "tests/support/mapped_libraries.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -21,26 +23,6 @@ long long MonotonicNanoseconds() {
   return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-// The shared libraries mapped into this process, by path.
-QSet<QString> MappedLibraries() {
-  QSet<QString> libraries;
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return libraries;
-  }
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const qsizetype slash = line.indexOf('/');
-    if (slash < 0) {
-      continue;
-    }
-    const QString path = QString::fromLocal8Bit(line.mid(slash));
-    if (path.contains(QLatin1String(".so"))) {
-      libraries.insert(path);
-    }
-  }
-  return libraries;
-}
-
 }  // namespace
 
 FirstPaintProbe::FirstPaintProbe(QWidget& window) : window_(window) {
@@ -59,7 +41,7 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
 
 void FirstPaintProbe::Report() {
   const long long painted = MonotonicNanoseconds();
-  const QSet<QString> libraries = MappedLibraries();
+  const QSet<QString> libraries = test::MappedLibraries();
   int ffmpeg = 0;
   for (const QString& path : libraries) {
     const QString name = path.section(u'/', -1);

@@ -123,7 +123,7 @@ class Latency {
     new PaintWatch(*sheet, [this, sheet, repeat](double ms) {
       Record("menu → sheet", ms);
       QTimer::singleShot(0, sheet, [this, sheet, repeat] {
-        auto* box = Control<QLineEdit>(*sheet, "Edit1");
+        auto* box = Get<QLineEdit>(*sheet, "Edit1");
         Type(box, QStringLiteral("0"));
         new PaintWatch(*sheet, [this, sheet, repeat](double verdict_ms) {
           Record("sheet Enter → verdict", verdict_ms);
@@ -138,9 +138,9 @@ class Latency {
                            !sheet->windowHandle()->isExposed();
                   },
                   [this, repeat] { Sheet(repeat + 1); });
-              QTest::mouseClick(Control<QPushButton>(*sheet, "BitBtn2"), Qt::LeftButton);
+              QTest::mouseClick(Get<QPushButton>(*sheet, "BitBtn2"), Qt::LeftButton);
             });
-            QTest::mouseClick(Control<QPushButton>(*sheet, "BitBtn1"), Qt::LeftButton);
+            QTest::mouseClick(Get<QPushButton>(*sheet, "BitBtn1"), Qt::LeftButton);
           });
         });
         QTest::keyClick(box, Qt::Key_Return);
@@ -152,12 +152,12 @@ class Latency {
 
   void Drill() {
     WhenShown(QStringLiteral("Form1"), [](QWidget& settings) {
-      QTest::mouseClick(Control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
+      QTest::mouseClick(Get<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
     });
     WhenShown(QStringLiteral("Form2"), [this](QWidget& name_window) {
       WhenShown(QStringLiteral("Form4"),
                 [this](QWidget& drill) { Answer(static_cast<DrillWindow&>(drill), 0); });
-      auto* name = Control<QLineEdit>(name_window, "Edit1");
+      auto* name = Get<QLineEdit>(name_window, "Edit1");
       Type(name, QStringLiteral("Соня"));
       QTest::keyClick(name, Qt::Key_Return);
     });
@@ -169,7 +169,7 @@ class Latency {
       Tick(drill, 0);
       return;
     }
-    auto* box = Control<QLineEdit>(drill, "Edit1");
+    auto* box = Get<QLineEdit>(drill, "Edit1");
     Type(box, RealToText(program_.State().ExpectedResult, DecimalSeparator()));
     new PaintWatch(drill, [this, &drill, repeat](double ms) {
       Record("drill Enter → next example", ms);

@@ -46,7 +46,7 @@ class Soak {
 
  private:
   void Answer(QWidget& drill) {
-    auto* box = Control<QLineEdit>(drill, "Edit1");
+    auto* box = Get<QLineEdit>(drill, "Edit1");
     const DrillState& state = program_.State();
     // Every fourth answer is wrong; the Enter after it stops the clip that it started.
     const bool wrong = done_ % 4 == 1;
@@ -63,7 +63,7 @@ class Soak {
       if (done_ == 2 && QFile::exists(QStringLiteral("bart.avi"))) {
         // The first clip is waited for, as a pupil would watch it: it loads the clip module, which
         // belongs to the first thousand answers however fast they come.
-        auto* player = Control<QWidget>(drill, "An1");
+        auto* player = Get<QWidget>(drill, "An1");
         When([player] { return player->isVisible(); }, [this, &drill] { Answer(drill); });
       } else if (done_ < answers_) {
         QTimer::singleShot(0, &drill, [this, &drill] { Answer(drill); });

@@ -55,21 +55,15 @@ void WhenNoModal(std::function<void()> step) {
 
 void OpenDrill(QAction* settings_command, const QString& pupil, std::function<void(QWidget&)> in_drill) {
   WhenShown(QStringLiteral("Form1"), [](QWidget& settings) {
-    QTest::mouseClick(Control<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(Get<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
   });
   WhenShown(QStringLiteral("Form2"), [pupil, in_drill = std::move(in_drill)](QWidget& name_window) {
     WhenShown(QStringLiteral("Form4"), in_drill);
-    auto* name = Control<QLineEdit>(name_window, "Edit1");
+    auto* name = Get<QLineEdit>(name_window, "Edit1");
     Type(name, pupil);
     QTest::keyClick(name, Qt::Key_Return);
   });
   settings_command->trigger();
-}
-
-void Type(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
 }
 
 void UseBuiltClipModule() {

@@ -2,6 +2,8 @@
 // event at a time as a pupil would; and the small measures the benchmarks report.
 #pragma once
 
+#include "tests/support/window_steps.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -15,15 +17,9 @@ namespace cifrolad::bench {
 // The program's window with this object name, or null.
 QWidget* FindWindow(const QString& name);
 
-// The named control of `window`; ends the benchmark when there is none.
-template <typename T>
-T* Control(const QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromUtf8(name));
-  if (control == nullptr) {
-    qFatal("%s has no control %s", qPrintable(window.objectName()), name);
-  }
-  return control;
-}
+// The named control of `window` (ends the benchmark when there is none), and typing into a control.
+using test::Get;
+using test::Type;
 
 // Calls `step` once `ready` says so, asking every millisecond in whatever event loop runs; `step` is
 // called from a fresh turn of the event loop, so it may open a modal window of its own.
@@ -39,9 +35,6 @@ void WhenNoModal(std::function<void()> step);
 // From the settings window's "Решать!" and the pupil-name window to the drill: triggers `settings_command`
 // (the menu command that opens the settings), then calls `in_drill` once the drill window is shown.
 void OpenDrill(QAction* settings_command, const QString& pupil, std::function<void(QWidget&)> in_drill);
-
-// Types `text` into `widget` one key at a time, as a keyboard delivers it (Cyrillic included).
-void Type(QWidget* widget, const QString& text);
 
 // The clip module where the build puts it, for a benchmark that plays clips.
 void UseBuiltClipModule();

@@ -3,6 +3,7 @@
 #include "common/accessibility.h"
 #include "drill/clip/clip_module.h"
 #include "drill/clip/clip_worker.h"
+#include "drill/clip/frame_clock.h"
 #include "drill/clip/play_control.h"
 
 #include <QDeadlineTimer>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QStringList>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -41,19 +41,14 @@ std::atomic<int> threads_left{0};
 ClipPlayer::ClipPlayer(QWidget* parent)
     : QWidget(parent),
       control_(std::make_shared<PlayControl>()),
-      first_frame_wait_(new QTimer(this)),
-      tick_(new QTimer(this)),
+      clock_(new FrameClock(this)),
       lookup_([](const QString& folder) { return FindClip(QDir(folder)); }) {
   // Neither Tab nor a click focuses the player: the focus stays in the answer box it covers.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // A moving picture to assistive tools, which can tell that it plays from its being shown.
   SetAccessibleRole(this, QAccessible::Animation);
-  first_frame_wait_->setSingleShot(true);
-  connect(first_frame_wait_, &QTimer::timeout, this, &ClipPlayer::End);
-  tick_->setSingleShot(true);
-  tick_->setTimerType(Qt::PreciseTimer);
-  connect(tick_, &QTimer::timeout, this, &ClipPlayer::Advance);
+  connect(clock_, &FrameClock::Woke, this, &ClipPlayer::ClockWoke);
   hide();
 }
 
@@ -62,24 +57,18 @@ ClipPlayer::~ClipPlayer() {
   if (thread_ == nullptr) {
     return;
   }
+  // The thread may outlive the player. It is counted as left, and set to delete itself (and its worker)
+  // when it ends, before it is told to end: however soon it ends, during the wait or just after it gave
+  // up, it is neither leaked nor counted for ever. The thread keeps what it needs (the shared control).
+  threads_left.fetch_add(1);
+  thread_->setParent(nullptr);
+  connect(
+      thread_, &QThread::finished, thread_, [] { threads_left.fetch_sub(1); }, Qt::DirectConnection);
+  connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
   thread_->quit();
-  if (!thread_->wait(QDeadlineTimer(kThreadEndWait))) {
-    // The thread keeps what it needs (the shared control) and deletes itself and its worker when done.
-    threads_left.fetch_add(1);
-    const auto left = std::make_shared<std::atomic<bool>>(true);
-    const auto ended = [left] {
-      if (left->exchange(false)) {
-        threads_left.fetch_sub(1);
-      }
-    };
-    thread_->setParent(nullptr);
-    connect(thread_, &QThread::finished, thread_, ended, Qt::DirectConnection);
-    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    // It may have ended in between, before the connections were made.
-    if (thread_->isFinished()) {
-      ended();
-      thread_->deleteLater();
-    }
+  if (thread_->wait(QDeadlineTimer(kThreadEndWait))) {
+    // Ended, and counted off: deleted at once, its posted deletion with it.
+    delete thread_;
   }
 }
 
@@ -107,6 +96,13 @@ void ClipPlayer::SetClipLookup(ClipLookup lookup) {
   lookup_ = std::move(lookup);
 }
 
+void ClipPlayer::SetFrameClock(FrameClock* clock) {
+  delete clock_;
+  clock_ = clock;
+  clock_->setParent(this);
+  connect(clock_, &FrameClock::Woke, this, &ClipPlayer::ClockWoke);
+}
+
 bool ClipPlayer::Start(const QString& path, QSize max_size) {
   return Begin([path] { return path; }, max_size);
 }
@@ -125,10 +121,10 @@ bool ClipPlayer::Begin(std::function<QString()> locate, QSize max_size) {
   interval_ = 0;
   taken_ = 0;
   frame_count_ = -1;
-  clock_.invalidate();
+  first_shown_.reset();
   // Until the decoding thread has found the clip and has the module ready, and begins to open the clip
   // (Opening). A folder that hangs holds the decoding thread, never this one.
-  first_frame_wait_->start(kModuleLoadWait);
+  clock_->WakeIn(kModuleLoadWait.count());
   QMetaObject::invokeMethod(
       worker_,
       [worker = worker_, play = play_, locate = std::move(locate), max_size] {
@@ -180,8 +176,7 @@ void ClipPlayer::Stop() {
 void ClipPlayer::End() {
   control_->End();
   play_ = 0;
-  first_frame_wait_->stop();
-  tick_->stop();
+  clock_->Cancel();
   waiting_.clear();
   hide();
   frame_ = QImage();
@@ -190,8 +185,8 @@ void ClipPlayer::End() {
 }
 
 void ClipPlayer::Opening(int play) {
-  if (play == play_ && !clock_.isValid()) {
-    first_frame_wait_->start(kFirstFrameWait);
+  if (play == play_ && !first_shown_) {
+    clock_->WakeIn(kFirstFrameWait.count());
   }
 }
 
@@ -209,14 +204,14 @@ void ClipPlayer::FrameReady(int play, int index, qint64 due, const QImage& image
     return;
   }
   if (index == 0) {
-    first_frame_wait_->stop();
+    clock_->Cancel();
     control_->FrameTaken();
     taken_ = 1;
     last_due_ = 0;
     show();
     raise();
     // The clip's clock starts with its first frame on show.
-    clock_.start();
+    first_shown_ = clock_->Now();
     Show(Frame{index, 0, image});
   } else {
     waiting_.append(Frame{index, due, image});
@@ -236,12 +231,23 @@ void ClipPlayer::Finished(int play, int frames) {
   Advance();
 }
 
-void ClipPlayer::Advance() {
-  const int play = play_;
-  if (play == 0 || !clock_.isValid()) {
+void ClipPlayer::ClockWoke() {
+  if (play_ == 0) {
     return;
   }
-  const qint64 now = clock_.elapsed();
+  if (!first_shown_) {
+    End();  // the clip was not found, loaded, opened or decoded in time
+    return;
+  }
+  Advance();
+}
+
+void ClipPlayer::Advance() {
+  const int play = play_;
+  if (play == 0 || !first_shown_) {
+    return;
+  }
+  const qint64 now = clock_->Now() - *first_shown_;
   while (!waiting_.isEmpty() && waiting_.first().due <= now) {
     Frame frame = waiting_.takeFirst();
     control_->FrameTaken();
@@ -268,7 +274,7 @@ void ClipPlayer::Advance() {
     End();
     return;
   }
-  tick_->start(static_cast<int>(std::max<qint64>(0, next - now)));
+  clock_->WakeIn(std::max<qint64>(0, next - now));
 }
 
 void ClipPlayer::Show(Frame frame) {

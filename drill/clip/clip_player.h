@@ -11,7 +11,6 @@
 // and nothing is shown after it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -21,16 +20,17 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDir;
 class QMouseEvent;
 class QPaintEvent;
 class QThread;
-class QTimer;
 
 namespace cifrolad {
 
 class ClipWorker;
+class FrameClock;
 class PlayControl;
 
 class ClipPlayer : public QWidget {
@@ -70,6 +70,9 @@ class ClipPlayer : public QWidget {
 
   // How plays started by folder find their clip; FindClip unless replaced (a test's slow folder).
   void SetClipLookup(ClipLookup lookup);
+  // The clock the player's waits and frames go by, instead of the steady clock; the player takes it
+  // over. Only while no clip plays.
+  void SetFrameClock(FrameClock* clock);
 
   // Begins playing the clip at `path`, stopping a play in progress first, and returns at once. The player
   // stays hidden until the first frame is ready, then shows it at the clip's frame size, scaled down to fit
@@ -90,10 +93,10 @@ class ClipPlayer : public QWidget {
   // From Start() to Stopped(), including the wait for the first frame.
   bool IsPlaying() const { return play_ != 0; }
   // From the first frame on show to Stopped(): the clip is on the screen.
-  bool IsShowing() const { return play_ != 0 && clock_.isValid(); }
+  bool IsShowing() const { return play_ != 0 && first_shown_.has_value(); }
   // Whether the play in progress, or else the last one, has put a frame on show (also while its Stopped()
   // is handled).
-  bool ShowedFrame() const { return clock_.isValid(); }
+  bool ShowedFrame() const { return first_shown_.has_value(); }
 
   // Milliseconds between two frames of the clip being played; 0 until its first frame is ready.
   int FrameInterval() const { return interval_; }
@@ -128,6 +131,8 @@ class ClipPlayer : public QWidget {
   void Opened(int play, QSize size, int interval);
   void FrameReady(int play, int index, qint64 due, const QImage& image);
   void Finished(int play, int frames);
+  // Before the first frame: the wait for it is over, and the play ends. After: the next frame is due.
+  void ClockWoke();
   // Shows the frame whose time has come, drops the late ones, ends the play at the clip's end, and sets
   // the timer for the next of these.
   void Advance();
@@ -137,13 +142,12 @@ class ClipPlayer : public QWidget {
   std::shared_ptr<PlayControl> control_;
   QThread* thread_ = nullptr;
   ClipWorker* worker_ = nullptr;
-  QTimer* first_frame_wait_;
-  QTimer* tick_;
+  FrameClock* clock_;
   // The play in progress, 0 when none.
   int play_ = 0;
   int interval_ = 0;
-  // Since the first frame was shown.
-  QElapsedTimer clock_;
+  // When, on clock_, the first frame was shown.
+  std::optional<qint64> first_shown_;
   QList<Frame> waiting_;
   // Frames taken off the queue so far, shown or dropped: the index of the next one.
   int taken_ = 0;

@@ -75,8 +75,11 @@ void ClipWorker::Prepare(int preparation, const Locate& locate, QSize max_size,
   if (path.isEmpty() || !control_->IsWanted(preparation)) {
     return;
   }
+  // Declared before the decoder, which points at it until the decoder is gone (closing the clip may still
+  // ask it), so it outlives the decoder.
+  Interruption interruption{control_.get(), preparation, {}};
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
-  Interruption interruption{control_.get(), preparation, std::chrono::steady_clock::now() + wait};
+  interruption.deadline = std::chrono::steady_clock::now() + wait;
   const QByteArray file = QFile::encodeName(path);
   if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
       decoder->ReadFrame()) {
@@ -102,11 +105,13 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
     emit Finished(play, 0);
     return;
   }
+  // Outlives the decoder, which points at it until it is gone.
+  Interruption interruption{control_.get(), play, {}};
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
   if (!control_->IsWanted(play)) {
     return;  // given up while the module loaded
   }
-  Interruption interruption{control_.get(), play, std::chrono::steady_clock::now() + first_frame_wait};
+  interruption.deadline = std::chrono::steady_clock::now() + first_frame_wait;
   emit Opening(play);
   const QByteArray file = QFile::encodeName(path);
   int frames = 0;

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/program_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAccessible>
@@ -29,12 +30,10 @@
 
 namespace cifrolad {
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public test::ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup();
   void choosingThroughAccessibilityActions();
   void windowsPanelsAndVerdicts();
   void focusableControlsHaveNames();
@@ -42,21 +41,7 @@ class TestAccessibility : public QObject {
   void sheetDescriptions();
   void descriptionFollowsEveryDraw();
   void drillAnswerBoxNamedByItsExample();
-
- private:
-  std::unique_ptr<test::MessageAnswerer> messages_;
-  std::unique_ptr<Program> program_;
 };
-
-void TestAccessibility::init() {
-  messages_ = std::make_unique<test::MessageAnswerer>();
-  program_ = StartUp();
-}
-
-void TestAccessibility::cleanup() {
-  program_.reset();
-  messages_.reset();
-}
 
 // Switch access and voice control choose through the items' accessibility actions, not through the
 // mouse or the keyboard: "Определенным числом" still shows the fixed-number box, and the check box still
@@ -87,7 +72,7 @@ void TestAccessibility::choosingThroughAccessibilityActions() {
                      QVERIFY(limit->isChecked());
                      QVERIFY(form1.findChild<QLineEdit*>(QStringLiteral("ME1"))->isVisible());
                    });
-  QVERIFY(messages_->Texts().isEmpty());
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 // A screen reader takes each window for a window with its caption, active while it is, each panel for

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -27,6 +28,7 @@
 #include <QPalette>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -50,22 +52,28 @@
 
 #include "drill/clip/clip_module.h"
 #include "drill/clip/clip_player.h"
+#include "tests/support/clip_files.h"
 #include "tests/support/clip_maker.h"
+#include "tests/support/manual_frame_clock.h"
+#include "tests/support/mapped_libraries.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/program_test.h"
 #include "tests/support/test_main.h"
+#include "tests/support/unprivileged_run.h"
 
 namespace cifrolad {
 namespace {
 
 using test::Colours;
+using test::MakeClipFile;
 using test::Near;
+using test::ReadBytes;
+using test::WriteBytes;
 using test::WriteClip;
+using test::WriteCutClip;
 
 // Room for the clip in the drill window, right of the example and above the button row.
 constexpr QSize kRoom(500, 221);
-// A damaged file is this long, almost all of it a hole of zeros that takes no room on disk; FFmpeg would
-// scan it for seconds.
-constexpr qint64 kZeros = 256LL * 1024 * 1024;
 // However a play ends, nothing may come of it after this long.
 constexpr int kAfterEndMs = static_cast<int>(ClipPlayer::kFirstFrameWait.count()) + 300;
 // How soon the interface thread must answer while a clip opens: far below the seconds a damaged file
@@ -90,36 +98,6 @@ QString Describe(const QList<int>& indices) {
 
 bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
   return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Where the frame chunk after `skipped` whole frames begins in an AVI the clip maker wrote; -1 if none.
-qsizetype FrameChunk(const QByteArray& bytes, int skipped) {
-  qsizetype chunk = bytes.indexOf("movi");
-  for (int i = 0; i <= skipped && chunk >= 0; ++i) {
-    chunk = bytes.indexOf("00dc", chunk + 4);
-  }
-  return chunk;
-}
-
-// A clip cut after `whole` of its frames (and `extra` bytes of the next), then padded with a hole of
-// `zeros` zero bytes.
-bool WriteCutClip(const QString& path, int frames, int whole, qsizetype extra, qint64 zeros) {
-  if (!WriteClip(path, QSize(96, 72), Colours(frames), 10)) {
-    return false;
-  }
-  const qsizetype cut = whole == 0 ? ReadBytes(path).indexOf("movi") + 4 : FrameChunk(ReadBytes(path), whole);
-  return cut > 0 && QFile::resize(path, cut + extra) &&
-         (zeros == 0 || QFile::resize(path, cut + extra + zeros));
 }
 
 QList<int> Range(int count) {
@@ -205,46 +183,27 @@ class FrameLog : public QObject {
   QElapsedTimer since_first_;
 };
 
-// Kinds of "bart.avi", good and bad, for the tables below. Returns false when the file could not be made.
-bool MakeFile(const QString& kind, const QString& path) {
-  if (kind == QLatin1String("good")) {
-    return WriteClip(path, QSize(96, 72), Colours(5), 10);
+// Runs play number `play` of a player (counted by its stops) on the test's clock until it stops; `log`
+// holds the frames of this play alone. Once the first frame is on show the clock moves a millisecond at a
+// time, and never on to the time of frame i (i times `interval` after the first) before frame i - 1 is on
+// show, or a good while has passed for a frame that may not come (the end of a damaged clip): a slow
+// machine delays a frame but never makes the player drop one.
+void PlayOnTheTestsClock(test::ManualFrameClock& clock, const FrameLog& log, int interval, int play = 1) {
+  constexpr int kFrameWaitMs = 3000;
+  // Far beyond any clip the tests play at this pace, should the player never stop.
+  constexpr qint64 kLimitMs = 60000;
+  QTRY_VERIFY_WITH_TIMEOUT(!log.indices.isEmpty() || log.stops >= play, 10000);
+  const qint64 start = clock.Now();
+  while (log.stops < play && clock.Now() - start < kLimitMs) {
+    const qint64 next = clock.Now() + 1 - start;
+    if (next % interval == 0) {
+      const bool came = QTest::qWaitFor(
+          [&] { return log.stops >= play || log.indices.size() >= next / interval; }, kFrameWaitMs);
+      Q_UNUSED(came);  // the frame need not exist
+    }
+    clock.Advance(1);
+    QCoreApplication::processEvents();
   }
-  if (kind == QLatin1String("huge frames")) {
-    return WriteClip(path, QSize(2000, 1500), Colours(2), 10);
-  }
-  if (kind == QLatin1String("empty")) {
-    return WriteBytes(path, QByteArray());
-  }
-  if (kind == QLatin1String("header start")) {
-    return WriteClip(path, QSize(96, 72), Colours(5)) && QFile::resize(path, 100);
-  }
-  if (kind == QLatin1String("text")) {
-    return WriteBytes(path, "Это не видео, а просто текст.\nRIFF AVI LIST movi\n");
-  }
-  if (kind == QLatin1String("no frames")) {
-    return WriteClip(path, QSize(96, 72), {});
-  }
-  if (kind == QLatin1String("zeros after the header")) {
-    return WriteCutClip(path, 5, 0, 0, kZeros);
-  }
-  if (kind == QLatin1String("zeros after one frame")) {
-    return WriteCutClip(path, 5, 1, 0, kZeros);
-  }
-  if (kind == QLatin1String("folder")) {
-    return QDir().mkdir(path);
-  }
-  if (kind == QLatin1String("unreadable")) {
-    return WriteClip(path, QSize(96, 72), Colours(5)) &&
-           QFile::setPermissions(path, QFileDevice::Permissions());
-  }
-  if (kind == QLatin1String("pipe")) {
-    return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-  }
-  if (kind == QLatin1String("dangling link")) {
-    return QFile::link(QDir::current().absoluteFilePath("gone.avi"), path);
-  }
-  return kind == QLatin1String("missing");
 }
 
 // The lines of a clip probe's output (tests/support/clip_probe.cpp) and what it wrote to standard error.
@@ -254,8 +213,10 @@ struct ProbeRun {
   bool finished = false;
 };
 
-ProbeRun RunProbe(const QString& probe, const QStringList& clips) {
+ProbeRun RunProbe(const QString& probe, const QStringList& clips,
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
+  process.setProcessEnvironment(environment);
   process.start(probe, clips);
   ProbeRun run;
   run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
@@ -272,15 +233,40 @@ int Figure(const QString& line, const QString& label) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// An environment in which loading the clip module hangs, for `seconds` or (when empty) for longer than
+// any test: the hanging library, under the name the module asks the system's loader for libavformat by, is
+// found first. The real module is loaded, after its size and digest are checked, and the loader holds its
+// lock while it waits.
+QProcessEnvironment HangingLoad(const QString& seconds) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString folder = QDir::current().absoluteFilePath(QStringLiteral("hanging"));
+  if (QDir().mkpath(folder)) {
+    QFile::copy(QStringLiteral(CIFROLAD_HANGING_MODULE),
+                folder + u'/' + QStringLiteral(CIFROLAD_AVFORMAT_FILE_NAME));
+  }
+  environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+  if (!seconds.isEmpty()) {
+    environment.insert(QStringLiteral("CIFROLAD_HANG_SECONDS"), seconds);
+  }
+  return environment;
+}
+
+// The threads of this process that decode clips, by the name the player gives them.
+int DecodingThreads() {
+  int count = 0;
+  for (const QString& task :
+       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    count +=
+        ReadBytes(QStringLiteral("/proc/self/task/%1/comm").arg(task)).trimmed() == "clip decoder" ? 1 : 0;
+  }
+  return count;
+}
+
 // The path of a shared library this process has mapped whose file name begins with `name`.
 QString MappedLibrary(const QString& name) {
-  for (const QByteArray& line : ReadBytes(QStringLiteral("/proc/self/maps")).split('\n')) {
-    const qsizetype slash = line.indexOf('/');
-    if (slash >= 0) {
-      const QString path = QString::fromLocal8Bit(line.mid(slash));
-      if (QFileInfo(path).fileName().startsWith(name)) {
-        return path;
-      }
+  for (const QString& path : test::MappedLibraries()) {
+    if (QFileInfo(path).fileName().startsWith(name)) {
+      return path;
     }
   }
   return QString();
@@ -288,12 +274,15 @@ QString MappedLibrary(const QString& name) {
 
 }  // namespace
 
-class TestClipPlayer : public QObject {
+class TestClipPlayer : public test::ProgramTest {
   Q_OBJECT
+
+ public:
+  // No program: players on windows of the tests' own, in a working folder of their own.
+  TestClipPlayer() : ProgramTest({.program = false, .working_folder = true}) {}
 
  private slots:
   void initTestCase();
-  void init();
   void cleanup();
 
   void findsTheClipWhateverItsCase_data();
@@ -324,13 +313,10 @@ class TestClipPlayer : public QObject {
 
   void ffmpegOnlyWithTheFirstClip();
   void endsWhileTheModuleLoadHangs();
+  void destroyingAPlayerWhileTheModuleLoads_data();
+  void destroyingAPlayerWhileTheModuleLoads();
   void moduleWhereInstalled_data();
   void moduleWhereInstalled();
-
- private:
-  std::unique_ptr<test::MessageAnswerer> answerer_;
-  std::unique_ptr<QTemporaryDir> folder_;
-  QString previous_folder_;
 };
 
 // The clip module where the build writes it, not beside this test.
@@ -338,23 +324,10 @@ void TestClipPlayer::initTestCase() {
   ClipModule::UseFolder(QFileInfo(QStringLiteral(CIFROLAD_CLIP_MODULE)).path());
 }
 
-void TestClipPlayer::init() {
-  answerer_ = std::make_unique<test::MessageAnswerer>();
-  previous_folder_ = QDir::currentPath();
-  folder_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(folder_->isValid());
-  QVERIFY(QDir::setCurrent(folder_->path()));
-}
-
+// The player has no word of its own for the pupil.
 void TestClipPlayer::cleanup() {
   const QStringList messages = answerer_ ? answerer_->Texts() : QStringList{};
-  answerer_.reset();
-  QDir::setCurrent(previous_folder_);
-  if (folder_) {
-    // An unreadable leftover must not keep the folder from being removed.
-    QFile::setPermissions(folder_->filePath("bart.avi"), QFile::ReadOwner | QFile::WriteOwner);
-  }
-  folder_.reset();
+  ProgramTest::cleanup();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
 }
 
@@ -445,11 +418,18 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
   QVERIFY(WriteClip("BART.AVI", size, Colours(frames), fps));
 
   Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
   FrameLog log(host.player);
+  QList<qint64> shown_at;
+  qint64 stopped_at = -1;
+  connect(host.player, &ClipPlayer::FrameShown, &log, [&] { shown_at.append(clock->Now()); });
+  connect(host.player, &ClipPlayer::Stopped, &log, [&] { stopped_at = clock->Now(); });
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
   QVERIFY(host.player->IsPlaying());
+  PlayOnTheTestsClock(*clock, log, interval);
   QTRY_COMPARE(log.stops, 1);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
@@ -461,11 +441,13 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
   QCOMPARE(log.intervals, QList<int>(frames, interval));
   QVERIFY2(SameColours(log.colours, Colours(frames)),
            qPrintable(Describe(log.colours) + " instead of " + Describe(Colours(frames))));
-  // Timers never fire early: a frame shown before its time would mean the clip is not paced.
+  // No frame before its time, and the last one up for one frame's time.
   for (int i = 0; i < frames; ++i) {
-    QVERIFY2(log.times[i] >= i * interval - 2,
-             qPrintable(QStringLiteral("frame %1 after %2 ms").arg(i).arg(log.times[i])));
+    QVERIFY2(shown_at[i] >= qint64{i} * interval,
+             qPrintable(QStringLiteral("frame %1 at %2 ms").arg(i).arg(shown_at[i])));
   }
+  QVERIFY2(stopped_at >= qint64{frames} * interval,
+           qPrintable(QStringLiteral("stopped at %1 ms").arg(stopped_at)));
 
   // Stopping a clip that has ended raises nothing more.
   host.player->Stop();
@@ -560,9 +542,9 @@ void TestClipPlayer::everyEndStopsOnce() {
   if (how == QLatin1String("end")) {
     QVERIFY(WriteClip(path, QSize(96, 72), Colours(3), 10));
   } else if (how == QLatin1String("text")) {
-    QVERIFY(MakeFile("text", path));
+    QVERIFY(MakeClipFile("text", path));
   } else if (how == QLatin1String("zeros")) {
-    QVERIFY(MakeFile("zeros after the header", path));
+    QVERIFY(MakeClipFile("zeros after the header", path));
   } else {
     QVERIFY(WriteClip(path, QSize(96, 72), Colours(50), 25));
   }
@@ -715,13 +697,23 @@ void TestClipPlayer::clipFiles() {
   QFETCH(QString, kind);
   QFETCH(int, frames);
   QFETCH(bool, slow);
+  if (kind == QLatin1String("unreadable") && test::RunningAsRoot()) {
+    // Permissions do not stop the superuser.
+    const test::UnprivilegedRun run = test::RunCurrentTestUnprivileged();
+    QVERIFY2(run.passed, qPrintable(run.output));
+    return;
+  }
   const QString path = QDir::current().absoluteFilePath("bart.avi");
-  QVERIFY(MakeFile(kind, path));
-  if (kind == QLatin1String("unreadable") && QFile(path).open(QIODevice::ReadOnly)) {
-    QSKIP("Permissions do not keep this user from reading the file (running as root)");
+  QVERIFY(MakeClipFile(kind, path));
+  if (kind == QLatin1String("unreadable")) {
+    QVERIFY(!QFile(path).open(QIODevice::ReadOnly));
   }
 
   Host host;
+  // Frames go by the test's clock (every clip here runs at 10 frames a second); opening a file and
+  // reading it end by their own limits.
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
   FrameLog log(host.player);
   qint64 answered_after = -1;
@@ -739,7 +731,8 @@ void TestClipPlayer::clipFiles() {
   if (slow) {
     QCOMPARE(stops_when_answered, 0);
   }
-  QTRY_COMPARE_WITH_TIMEOUT(log.stops, 1, 10000);
+  PlayOnTheTestsClock(*clock, log, 100);
+  QCOMPARE(log.stops, 1);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
   QCOMPARE(log.indices, Range(frames));
@@ -748,8 +741,9 @@ void TestClipPlayer::clipFiles() {
   QVERIFY(WriteClip("next.avi", QSize(64, 48), Colours(1), 10));
   log.Clear();
   QVERIFY(host.player->Start("next.avi", kRoom));
-  QTRY_COMPARE(log.indices, QList<int>{0});
-  QTRY_COMPARE(log.stops, 2);
+  PlayOnTheTestsClock(*clock, log, 100, 2);
+  QCOMPARE(log.indices, QList<int>{0});
+  QCOMPARE(log.stops, 2);
 }
 
 void TestClipPlayer::playsWhatATruncatedClipHolds() {
@@ -759,9 +753,12 @@ void TestClipPlayer::playsWhatATruncatedClipHolds() {
   QVERIFY(WriteCutClip("bart.avi", kFrames, kWhole, 100, 0));
 
   Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
   FrameLog log(host.player);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
+  PlayOnTheTestsClock(*clock, log, 100);
   QTRY_COMPARE(log.stops, 1);
   QVERIFY(!host.player->isVisible());
   // The damaged frame may or may not be shown, in part; nothing after it is.
@@ -833,20 +830,19 @@ void TestClipPlayer::destroyingAPlayingPlayer_data() {
 }
 
 // Destroying a playing player holds the interface thread up no longer than a frame's decoding, and nothing
-// comes of the play afterwards (a signal from a destroyed player would be a use after free).
+// of the play goes on afterwards: its decoding thread ends (a thread still working for a destroyed player
+// could hand it frames, a use after free) and none is left behind.
 void TestClipPlayer::destroyingAPlayingPlayer() {
   QFETCH(QString, when);
   const QString path = QDir::current().absoluteFilePath("bart.avi");
-  QVERIFY(when == QLatin1String("opening") ? MakeFile("zeros after the header", path)
+  QVERIFY(when == QLatin1String("opening") ? MakeClipFile("zeros after the header", path)
                                            : WriteClip(path, QSize(96, 72), Colours(50), 25));
   Host host;
   host.show();
   auto* player = new ClipPlayer(&host);
   QObject receiver;
   int frames = 0;
-  int stops = 0;
   connect(player, &ClipPlayer::FrameShown, &receiver, [&] { ++frames; });
-  connect(player, &ClipPlayer::Stopped, &receiver, [&] { ++stops; });
   QVERIFY(player->Start(path, kRoom));
   if (when == QLatin1String("opening")) {
     QTest::qWait(50);
@@ -854,17 +850,15 @@ void TestClipPlayer::destroyingAPlayingPlayer() {
   } else if (when == QLatin1String("playing")) {
     QTRY_VERIFY(frames >= 2);
   }
-  const int frames_before = frames;
+  QTRY_COMPARE(DecodingThreads(), 1);
 
   QElapsedTimer destroying;
   destroying.start();
   delete player;
   const qint64 took = destroying.elapsed();
   QVERIFY2(took < kAnswerWithinMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
-
-  QTest::qWait(kAfterEndMs);
-  QCOMPARE(frames, frames_before);
-  QCOMPARE(stops, 0);
+  QVERIFY(!ClipPlayer::DecodingThreadLeft());
+  QTRY_COMPARE(DecodingThreads(), 0);
 }
 
 // The program maps no FFmpeg library at start-up; the first clip that plays loads them, through the clip
@@ -892,11 +886,36 @@ void TestClipPlayer::endsWhileTheModuleLoadHangs() {
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
   const ProbeRun run = RunProbe(
       QStringLiteral(CIFROLAD_CLIP_PROBE),
-      {QStringLiteral("--module-folder=") + QFileInfo(QStringLiteral(CIFROLAD_HANGING_MODULE)).path(),
-       ClipPlayer::FindClip()});
+      {QStringLiteral("--module-folder=") + ClipModule::Folder(), ClipPlayer::FindClip()}, HangingLoad({}));
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 3);
   QCOMPARE(run.lines[1], QStringLiteral("play: 0 frames, 1 stops"));
+}
+
+void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads_data() {
+  QTest::addColumn<QString>("hang_seconds");
+  QTest::addColumn<QString>("after");
+  QTest::newRow("a load that returns") << "2"
+                                       << "thread left 0, decoding threads 0";
+  QTest::newRow("a load that never returns") << ""
+                                             << "thread left 1, decoding threads 1";
+}
+
+// A player destroyed while the first play loads the clip module does not wait for the load: its decoding
+// thread is left to end by itself. Once the load returns, the thread ends and is gone; while it does not,
+// the program still ends at once.
+void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads() {
+  QFETCH(QString, hang_seconds);
+  QFETCH(QString, after);
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
+  const ProbeRun run =
+      RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
+               {QStringLiteral("--module-folder=") + ClipModule::Folder(),
+                QStringLiteral("--destroy-during-load=" CIFROLAD_AVFORMAT_FILE_NAME), ClipPlayer::FindClip()},
+               HangingLoad(hang_seconds));
+  QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
+  QCOMPARE(run.lines.size(), 3);
+  QCOMPARE(run.lines[1], QStringLiteral("destroyed during the load: thread left 1; after it: ") + after);
 }
 
 void TestClipPlayer::moduleWhereInstalled_data() {

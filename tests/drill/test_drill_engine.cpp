@@ -323,11 +323,11 @@ void TestDrillEngine::submitAnswer() {
 void TestDrillEngine::clock_data() {
   QTest::addColumn<bool>("limited");
   QTest::addColumn<int>("limit");
-  QTest::addColumn<int>("ticks");    // ticks given (fewer if time runs out first)
-  QTest::addColumn<bool>("finish");  // "Закончить" after the ticks
-  QTest::addColumn<QStringList>("shown");
-  QTest::addColumn<int>("time_up_at");  // tick number of time up, 0 for none
-  QTest::addColumn<int>("reported");    // ClockValue for the result window
+  QTest::addColumn<int>("ticks");          // ticks given (fewer if time runs out first)
+  QTest::addColumn<bool>("finish");        // "Закончить" after the ticks
+  QTest::addColumn<QStringList>("shown");  // every time shown before time up, in order
+  QTest::addColumn<int>("time_up_at");     // tick number of time up, 0 for none
+  QTest::addColumn<int>("reported");       // ClockValue for the result window
   QTest::newRow("up 3 then finish") << false << 0 << 3 << true
                                     << QStringList{"00:00:01", "00:00:02", "00:00:03"} << 0 << 3;
   QTest::newRow("limit 5 runs out") << true << 5 << 6 << false
@@ -335,7 +335,11 @@ void TestDrillEngine::clock_data() {
   QTest::newRow("limit 5 finish after 3")
       << true << 5 << 3 << true << QStringList{"00:00:04", "00:00:03", "00:00:02"} << 0 << 3;
   QTest::newRow("zero limit runs out at once") << true << 0 << 1 << false << QStringList{} << 1 << 0;
-  QTest::newRow("one minute runs out") << true << 60 << 60 << false << QStringList{} << 60 << 60;
+  QStringList minute;
+  for (int left = 59; left >= 1; --left) {
+    minute << QStringLiteral("00:00:%1").arg(left, 2, 10, QLatin1Char('0'));
+  }
+  QTest::newRow("one minute runs out") << true << 60 << 60 << false << minute << 60 << 60;
 }
 
 void TestDrillEngine::clock() {
@@ -365,9 +369,7 @@ void TestDrillEngine::clock() {
     }
   }
   QCOMPARE(time_up, time_up_at);
-  if (!shown.isEmpty()) {
-    QCOMPARE(texts, shown);
-  }
+  QCOMPARE(texts, shown);
   if (finish) {
     FinishDrill(state);
   }

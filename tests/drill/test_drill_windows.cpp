@@ -14,10 +14,14 @@
 #include "drill/drill_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/support/clip_files.h"
 #include "tests/support/clip_maker.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/program_test.h"
 #include "tests/support/test_main.h"
+#include "tests/support/unprivileged_run.h"
+#include "tests/support/window_steps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,21 +59,16 @@ namespace {
 
 using test::Colours;
 using test::Controls;
+using test::Enter;
 using test::FindWindow;
+using test::Get;
 using test::LayoutProblems;
+using test::MakeClipFile;
 using test::Near;
+using test::Type;
 using test::WriteClip;
 
 constexpr QChar kSeparator = u',';
-
-template <typename T>
-T* Get(const QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(QString::fromUtf8(name));
-  if (control == nullptr) {
-    qFatal("%s has no control %s", qPrintable(window.objectName()), name);
-  }
-  return control;
-}
 
 QString Text(const QWidget& window, const char* label) {
   return Get<QLabel>(window, label)->text();
@@ -98,22 +97,11 @@ void ChooseItem(const QWidget& window, const char* group, int item) {
   ClickIndicator(Get<RadioGroup>(window, group)->Item(item));
 }
 
-// Types characters as the keyboard delivers them, Cyrillic included.
-void Type(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
 // Empties a box with the keyboard (a masked box turns blank) and types the text.
 void Retype(QLineEdit* box, const QString& text) {
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Backspace);
   Type(box, text);
-}
-
-void Enter(QWidget* widget) {
-  QTest::keyClick(widget, Qt::Key_Return);
 }
 
 // Closes the named window whenever it appears, and counts its appearances: for steps that must not
@@ -205,25 +193,9 @@ bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
   return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A clip long enough never to end by itself while a test looks at it.
 bool WriteLongClip(const QString& path, QSize size = QSize(137, 116)) {
   return WriteClip(path, size, Colours(20), 2);
-}
-
-// A clip's header followed by a hole of 256 MiB of zeros, which FFmpeg would scan for seconds.
-bool WriteDamagedClip(const QString& path) {
-  if (!WriteClip(path, QSize(96, 72), Colours(5))) {
-    return false;
-  }
-  QFile file(path);
-  const qsizetype movi = file.open(QIODevice::ReadOnly) ? file.readAll().indexOf("movi") : -1;
-  file.close();
-  return movi > 0 && file.resize(movi + 4) && file.resize(movi + 4 + 256LL * 1024 * 1024);
 }
 
 // Somewhere on the drill window's background, away from its controls and labels.
@@ -231,13 +203,18 @@ constexpr QPoint kBackground(20, 150);
 
 }  // namespace
 
-class TestDrillWindows : public QObject {
+class TestDrillWindows : public test::ProgramTest {
   Q_OBJECT
+
+ public:
+  // Every test starts the program afresh, in a working folder of its own (where the clip is looked for):
+  // the windows keep what a pupil typed into them from one opening to the next, and a test must not meet
+  // what another left there.
+  TestDrillWindows() : ProgramTest({.program = true, .working_folder = true}) {}
 
  private slots:
   void initTestCase();
   void init();
-  void cleanup();
   void settingsResetOnEveryOpening_data();
   void settingsResetOnEveryOpening();
   void operationChoice_data();
@@ -293,14 +270,6 @@ class TestDrillWindows : public QObject {
   // "Отмена" and "Выход".
   void InDrill(const std::function<void(QWidget&)>& settings, const QString& name,
                const std::function<void(QWidget&)>& steps);
-
-  std::unique_ptr<QTemporaryDir> folder_;
-  QString previous_folder_;
-  // Made before the program and dropped after it, so no box of the program is ever left on screen.
-  std::unique_ptr<test::MessageAnswerer> answerer_;
-  // Every test starts the program afresh: the windows keep what a pupil typed into them from one
-  // opening to the next, and a test must not meet what another left there.
-  std::unique_ptr<Program> program_;
 };
 
 // The clip module where the build writes it, not beside this test.
@@ -309,28 +278,9 @@ void TestDrillWindows::initTestCase() {
 }
 
 void TestDrillWindows::init() {
-  previous_folder_ = QDir::currentPath();
-  folder_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(folder_->isValid());
-  QVERIFY(QDir::setCurrent(folder_->path()));
-  answerer_ = std::make_unique<test::MessageAnswerer>();
-  program_ = StartUp();
+  ProgramTest::init();
   // As a pupil would, every test starts from the main window on screen and active.
   QVERIFY(QTest::qWaitForWindowActive(&program_->Main()));
-}
-
-void TestDrillWindows::cleanup() {
-  program_.reset();
-  // A closing window asks, from the event queue, for the window now on top to be activated; that
-  // request belongs to this test's program and must not reach the next one's windows.
-  QCoreApplication::sendPostedEvents();
-  answerer_.reset();
-  QDir::setCurrent(previous_folder_);
-  if (folder_) {
-    // An unreadable leftover must not keep the folder from being removed.
-    QFile::setPermissions(folder_->filePath("bart.avi"), QFile::ReadOwner | QFile::WriteOwner);
-  }
-  folder_.reset();
 }
 
 void TestDrillWindows::InSettings(const std::function<void(QWidget&)>& steps) {
@@ -1455,8 +1405,8 @@ void TestDrillWindows::noPlayableClip_data() {
   QTest::addColumn<QString>("kind");
   QTest::newRow("no file") << "missing";
   QTest::newRow("empty file") << "empty";
-  QTest::newRow("truncated to the start of its header") << "truncated";
-  QTest::newRow("the header, then 256 MiB of zeros") << "zeros";
+  QTest::newRow("truncated to the start of its header") << "header start";
+  QTest::newRow("the header, then 256 MiB of zeros") << "zeros after the header";
   QTest::newRow("text") << "text";
   QTest::newRow("a folder named bart.avi") << "folder";
   QTest::newRow("an AVI without frames") << "no frames";
@@ -1469,27 +1419,16 @@ void TestDrillWindows::noPlayableClip_data() {
 // answer.
 void TestDrillWindows::noPlayableClip() {
   QFETCH(QString, kind);
+  if (kind == QLatin1String("unreadable") && test::RunningAsRoot()) {
+    // Permissions do not stop the superuser.
+    const test::UnprivilegedRun run = test::RunCurrentTestUnprivileged();
+    QVERIFY2(run.passed, qPrintable(run.output));
+    return;
+  }
   const QString path = QDir::current().absoluteFilePath("bart.avi");
-  if (kind == QLatin1String("empty")) {
-    QVERIFY(WriteBytes(path, QByteArray()));
-  } else if (kind == QLatin1String("truncated")) {
-    QVERIFY(WriteClip(path, QSize(96, 72), Colours(5)));
-    QVERIFY(QFile::resize(path, 100));
-  } else if (kind == QLatin1String("zeros")) {
-    QVERIFY(WriteDamagedClip(path));
-  } else if (kind == QLatin1String("text")) {
-    QVERIFY(WriteBytes(path, "Это не видео, а просто текст.\nRIFF AVI LIST movi\n"));
-  } else if (kind == QLatin1String("folder")) {
-    QVERIFY(QDir().mkdir(path));
-  } else if (kind == QLatin1String("no frames")) {
-    QVERIFY(WriteClip(path, QSize(96, 72), {}));
-  } else if (kind == QLatin1String("unreadable")) {
-    QVERIFY(WriteClip(path, QSize(96, 72), Colours(5)));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly)) {
-      QSKIP("Permissions do not keep this user from reading the file (running as root)");
-    }
+  QVERIFY(MakeClipFile(kind, path));
+  if (kind == QLatin1String("unreadable")) {
+    QVERIFY(!QFile(path).open(QIODevice::ReadOnly));
   }
   test::MessageAnswerer& answerer = *answerer_;
   bool answered = false;
@@ -1620,7 +1559,7 @@ void TestDrillWindows::hungFolderHoldsOnlyTheClip() {
 // A damaged clip takes its decoding thread a while to refuse, longer while that thread is still busy
 // with the clip before; answers typed meanwhile are all judged, none swallowed by a clip that never shows.
 void TestDrillWindows::everyAnswerCountedWhileADamagedClipOpens() {
-  QVERIFY(WriteDamagedClip(QDir::current().absoluteFilePath("bart.avi")));
+  QVERIFY(MakeClipFile("zeros after the header", QDir::current().absoluteFilePath("bart.avi")));
   bool answered = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {

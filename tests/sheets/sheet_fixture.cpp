@@ -11,26 +11,12 @@
 
 namespace cifrolad::test {
 
-SheetFixture::SheetFixture() = default;
-SheetFixture::~SheetFixture() = default;
-
-void SheetFixture::init() {
-  // The answerer comes first, so that not even a box shown while starting up waits for a click.
-  messages_ = std::make_unique<MessageAnswerer>();
-  program_ = StartUp();
-}
-
-void SheetFixture::cleanup() {
-  program_.reset();
-  messages_.reset();
-}
-
 QStringList SheetFixture::Messages() const {
-  return messages_->Texts();
+  return answerer_->Texts();
 }
 
 void SheetFixture::ClearMessages() {
-  messages_->Clear();
+  answerer_->Clear();
 }
 
 void SheetFixture::RunInSheet(const SheetRule& rule, const std::function<void(ProblemSheet&)>& steps) {

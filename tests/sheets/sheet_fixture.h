@@ -1,40 +1,29 @@
-// What every sheet test stands on. Each test function, and each row of a data-driven one, gets a
-// program of its own, started as the pupil starts it and ended afterwards, so no test sees what another
-// left in a sheet (numbers, verdicts, typed text, focus) and the functions pass alone and in any order.
-// Message boxes are answered the moment they would open; a test reads their texts from Messages().
+// What every sheet test stands on: the program fixture (tests/support/program_test.h), so each test
+// function, and each row of a data-driven one, gets a program of its own and no test sees what another
+// left in a sheet (numbers, verdicts, typed text, focus); and the sheets' own steps. Message boxes are
+// answered the moment they would open; a test reads their texts from Messages().
 #pragma once
 
 #include "sheets/problem_sheet.h"
 #include "tests/sheets/sheet_rules.h"
+#include "tests/support/program_test.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
 
-namespace cifrolad {
-class Program;
-}
-
 namespace cifrolad::test {
-
-class MessageAnswerer;
 
 inline constexpr char kNotANumber[] = "Введите число";
 
-// The sheet tests derive from this class; QtTest runs its init() before and its cleanup() after every
-// test function and every data row.
-class SheetFixture : public QObject {
+// The sheet tests derive from this class.
+class SheetFixture : public ProgramTest {
   Q_OBJECT
-
- public:
-  SheetFixture();
-  ~SheetFixture() override;
 
  protected:
   // The texts of the message boxes answered since the test began or since ClearMessages().
@@ -48,14 +37,6 @@ class SheetFixture : public QObject {
   // A column "sheet" with one row per sheet rule, and the rule of the current row.
   static void AddSheetRows();
   static const SheetRule& CurrentSheet();
-
- private slots:
-  void init();
-  void cleanup();
-
- private:
-  std::unique_ptr<MessageAnswerer> messages_;
-  std::unique_ptr<Program> program_;
 };
 
 // Missing: the sheet has no label of the name the rule gives.

@@ -8,6 +8,7 @@
 #include "shell/startup.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/program_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ QStringList MenuPath(const QAction* action) {
 
 }  // namespace
 
-class TestShell : public QObject {
+class TestShell : public test::ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -116,21 +117,17 @@ class TestShell : public QObject {
  private:
   QAction* Action(const QString& name) const { return main_->findChild<QAction*>(name); }
 
-  std::unique_ptr<Program> program_;
   MainWindow* main_ = nullptr;
-  std::unique_ptr<test::MessageAnswerer> messages_;
 };
 
 void TestShell::init() {
-  messages_ = std::make_unique<test::MessageAnswerer>();
-  program_ = StartUp();
+  ProgramTest::init();
   main_ = &program_->Main();
 }
 
 void TestShell::cleanup() {
   main_ = nullptr;
-  program_.reset();
-  messages_.reset();
+  ProgramTest::cleanup();
 }
 
 void TestShell::startsWithMainWindowOnly() {
@@ -307,7 +304,7 @@ void TestShell::modalStack() {
   results[0] = w1.ShowModal();
 
   QVERIFY(w4_was_alone);
-  QCOMPARE(messages_->Texts(), QStringList{"Проверка"});
+  QCOMPARE(answerer_->Texts(), QStringList{"Проверка"});
   QCOMPARE(w1.activations, 2);
   QCOMPARE(w2.activations, 2);
   QCOMPARE(w3.activations, 1);
@@ -443,12 +440,12 @@ void TestShell::messageBoxCaption() {
   QCOMPARE(family, main_->font().family());
 
   // Answered as in every other test again.
-  messages_.reset();
-  messages_ = std::make_unique<test::MessageAnswerer>();
+  answerer_.reset();
+  answerer_ = std::make_unique<test::MessageAnswerer>();
   ShowMessage(main_, QStringLiteral("Введите число"));
-  QCOMPARE(messages_->Texts(), QStringList{"Введите число"});
+  QCOMPARE(answerer_->Texts(), QStringList{"Введите число"});
   // The program's own file name without its extension.
-  QCOMPARE(messages_->Captions(), QStringList{"test_shell"});
+  QCOMPARE(answerer_->Captions(), QStringList{"test_shell"});
 }
 
 // F10 reaches the menu bar as a lone Alt does: the first command is highlighted and the arrows walk the
@@ -497,7 +494,7 @@ void TestShell::escapeClosesInformationWindows() {
   QVERIFY(step.Ran());
   QVERIFY(closed_by_escape);
   QVERIFY(main_->isVisible());
-  QVERIFY(messages_->Texts().isEmpty());
+  QVERIFY(answerer_->Texts().isEmpty());
 }
 
 void TestShell::aboutWindow() {
@@ -544,6 +541,8 @@ void TestShell::windowsOpenWhollyOnScreen_data() {
       << QSize(3000, 200) << true << int(Placement::CentreDesktop) << QPoint();
   QTest::newRow("centred, fixed size, taller than the screen")
       << QSize(200, 3000) << false << int(Placement::CentreScreen) << QPoint();
+  QTest::newRow("fixed place that fits")
+      << QSize(189, 36) << false << int(Placement::Fixed) << QPoint(457, 373);
   QTest::newRow("fixed place beyond the right edge")
       << QSize(189, 36) << false << int(Placement::Fixed) << QPoint(100000, 373);
   QTest::newRow("fixed place above and left of the screen")
@@ -577,8 +576,9 @@ void TestShell::windowsOpenWhollyOnScreen() {
   } else {
     QVERIFY(room.contains(placed.topLeft()));
   }
-  if (static_cast<Placement>(placement) == Placement::Fixed && room.contains(QRect(position, size))) {
-    QCOMPARE(placed.topLeft(), position);
+  // A fixed place the window fits in is kept as it is; any other is left for one on the screen.
+  if (static_cast<Placement>(placement) == Placement::Fixed) {
+    QCOMPARE(placed.topLeft() == position, room.contains(QRect(position, size)));
   }
 }
 

@@ -7,14 +7,24 @@
 //   start-up: <n> libraries, <m> FFmpeg libraries
 //   play: <frames> frames, <stops> stops
 //   after the plays: <m> FFmpeg libraries
+//
+// With --destroy-during-load=<library> before the clips, each play's player is destroyed instead as soon
+// as the library of that file name is mapped (the loader is loading it for the clip module, the first
+// time a clip plays), and its line says what was left of the play then and a few seconds later, once
+// the decoding thread could end:
+//
+//   destroyed during the load: thread left <0|1>; after it: thread left <0|1>, decoding threads <n>
 #include "drill/clip/clip_module.h"
 #include "drill/clip/clip_player.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/support/mapped_libraries.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QObject>
@@ -26,6 +36,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <memory>
 
 namespace cifrolad {
 namespace {
@@ -33,19 +44,14 @@ namespace {
 // Long enough for any clip the tests make to end by itself.
 constexpr int kPlayLimitMs = 20000;
 constexpr int kStartUpLimitMs = 10000;
+// How long a destroyed player's decoding thread is given to end.
+constexpr int kThreadEndLimitMs = 5000;
 
 // The file names of the shared libraries mapped into this process.
 QSet<QString> MappedLibraries() {
   QSet<QString> names;
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return names;
-  }
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const qsizetype slash = line.lastIndexOf('/');
-    if (slash >= 0 && line.indexOf(".so", slash) >= 0) {
-      names.insert(QString::fromLocal8Bit(line.mid(slash + 1)));
-    }
+  for (const QString& path : test::MappedLibraries()) {
+    names.insert(path.section(u'/', -1));
   }
   return names;
 }
@@ -88,6 +94,39 @@ void Play(const QString& path) {
   std::printf("play: %d frames, %d stops\n", frames, stops);
 }
 
+// The threads of this process that decode clips, by the name the player gives them.
+int DecodingThreads() {
+  int count = 0;
+  for (const QString& task :
+       QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+    count += name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "clip decoder" ? 1 : 0;
+  }
+  return count;
+}
+
+void DestroyDuringLoad(const QString& path, const QString& library) {
+  auto player = std::make_unique<ClipPlayer>();
+  QElapsedTimer waited;
+  waited.start();
+  if (player->Start(path, QSize(500, 221))) {
+    while (!MappedLibraries().contains(library) && waited.elapsed() < kStartUpLimitMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+  }
+  player.reset();
+  const bool left = ClipPlayer::DecodingThreadLeft();
+  // A thread left behind ends by itself once the load returns, and is deleted from the event loop.
+  waited.restart();
+  while ((ClipPlayer::DecodingThreadLeft() || DecodingThreads() > 0) &&
+         waited.elapsed() < kThreadEndLimitMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  std::printf("destroyed during the load: thread left %d; after it: thread left %d, decoding threads %d\n",
+              left ? 1 : 0, ClipPlayer::DecodingThreadLeft() ? 1 : 0, DecodingThreads());
+}
+
 }  // namespace
 }  // namespace cifrolad
 
@@ -109,8 +148,17 @@ int Run(int argc, char* argv[]) {
   if (!clips.isEmpty() && clips.first().startsWith(module_folder)) {
     ClipModule::UseFolder(clips.takeFirst().mid(module_folder.size()));
   }
+  const QString destroy = QStringLiteral("--destroy-during-load=");
+  QString hanging_library;
+  if (!clips.isEmpty() && clips.first().startsWith(destroy)) {
+    hanging_library = clips.takeFirst().mid(destroy.size());
+  }
   for (const QString& clip : clips) {
-    Play(clip);
+    if (hanging_library.isEmpty()) {
+      Play(clip);
+    } else {
+      DestroyDuringLoad(clip, hanging_library);
+    }
   }
   std::printf("after the plays: %lld FFmpeg libraries\n",
               static_cast<long long>(FfmpegLibraries(MappedLibraries())));
