@@ -1175,23 +1175,32 @@ def windows_centred_by_their_real_frame(s):
     s.expect_active(NAME)
     s.key("alt+F4")
     s.expect_active(SETTINGS)
-    s.key("alt+F4")
+    # Where a lone Alt opens the menu next, the window above is closed without Alt. Under XWayland a
+    # window that gets the keyboard while a key is still held is sent that key's press: the Alt of an
+    # Alt+F4 released after the window above has gone reaches the main window as a lone Alt, and its
+    # menu takes the keyboard; the next lone Alt then leaves it again. Which comes first depends on the
+    # machine's speed; Alt+F4 itself is alt_f4_walks_down_the_drill_stack's subject.
+    s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
+    tab_to(s, SETTINGS, f"{TIME_LIMIT!r}", is_check_box(TIME_LIMIT), backwards=True)
+    tab_to(s, SETTINGS, "'Выход'", is_button("Выход"), backwards=True)
+    s.key("Return")
     s.expect_active(MAIN)
     open_sheet(s)
     problems.append(off_centre(s, SHEET))
-    s.key("alt+F4")
+    tab_to(s, SHEET, "'Выход'", is_button("Выход"), backwards=True)
+    s.key("Return")
     s.expect_active(MAIN)
     choose_from_menu(s, ["Информация", ABOUT], open_by_lone_alt)
     s.expect_active(ABOUT)
     problems.append(off_centre(s, ABOUT))
-    s.key("alt+F4")
+    s.key("Escape")
     s.expect_active(MAIN)
     choose_from_menu(s, ["Информация", AUTHOR], open_by_lone_alt)
     s.expect_active(AUTHOR)
     x, y, _, _ = frame_of(s, AUTHOR)
     if abs(x - 457) > 1 or abs(y - 373) > 1:
         problems.append(f"'Об авторе' frame corner at ({x}, {y}), not (457, 373)")
-    s.key("alt+F4")
+    s.key("Escape")
     s.expect_active(MAIN)
     choose_from_menu(s, ["Примеры"])
     s.expect_focus(SETTINGS, "the chosen level 'Начальный'", is_radio("Начальный"))
