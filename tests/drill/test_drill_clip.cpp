@@ -1,0 +1,694 @@
+// The clip in the drill window: played over the answer box after a wrong answer, stopped by Enter or a
+// click, overtaken by an answer typed before its first frame, and never costing the pupil an answer
+// when it is missing, damaged, huge or in a folder that hangs.
+#include "core/drill_logic.h"
+#include "core/number_text.h"
+#include "drill/clip/clip_player.h"
+#include "drill/drill_window.h"
+#include "shell/startup.h"
+#include "tests/drill/drill_steps.h"
+#include "tests/drill/drill_window_test.h"
+#include "tests/support/clip_files.h"
+#include "tests/support/clip_maker.h"
+#include "tests/support/modal_answer.h"
+#include "tests/support/test_main.h"
+#include "tests/support/unprivileged_run.h"
+#include "tests/support/window_steps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+#include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace cifrolad {
+namespace {
+
+using test::AnswerWrong;
+using test::Click;
+using test::ClickIndicator;
+using test::Colours;
+using test::Enter;
+using test::Get;
+using test::kSeparator;
+using test::MakeClipFile;
+using test::Near;
+using test::Retype;
+using test::Text;
+using test::Type;
+using test::Within;
+using test::WriteClip;
+
+// Watches the drill window's clip player: the frames it shows (with the colour in their middle and where
+// the player was), its stops, whether the answer box was ever left uncovered while the player was on
+// show (the box stays shown under it), whether the focus was anywhere but in the box when a frame came,
+// and every widget the keyboard focus moved to.
+class ClipWatch {
+ public:
+  explicit ClipWatch(const QWidget& form4)
+      : player_(Get<ClipPlayer>(form4, "An1")), answer_box_(Get<QLineEdit>(form4, "Edit1")) {
+    QObject::connect(player_, &ClipPlayer::FrameShown, &receiver_, [this](int index) {
+      const QImage& frame = player_->CurrentFrame();
+      frames << index;
+      colours << (frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
+      frame_sizes << frame.size();
+      places << (player_->isVisible() ? player_->geometry() : QRect());
+      focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != answer_box_;
+      Check();
+    });
+    QObject::connect(player_, &ClipPlayer::Stopped, &receiver_, [this] {
+      ++stops;
+      Check();
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, &receiver_, [this](QWidget*, QWidget* now) {
+      focus_moves << (now != nullptr ? now->objectName() : QStringLiteral("none"));
+    });
+  }
+  // Called at every moment the test looks, besides every frame and stop.
+  void Check() {
+    const QWidget* on_top = player_->parentWidget()->childAt(answer_box_->geometry().center());
+    box_uncovered =
+        box_uncovered || (player_->isVisible() && (!answer_box_->isVisible() || on_top != player_ ||
+                                                   !player_->geometry().contains(answer_box_->geometry())));
+  }
+
+  QList<int> frames;
+  QList<QColor> colours;
+  QList<QSize> frame_sizes;
+  // The player's place in the window at every frame; null where it was not on show.
+  QList<QRect> places;
+  int stops = 0;
+  bool box_uncovered = false;
+  bool focus_elsewhere = false;
+  QStringList focus_moves;
+
+ private:
+  ClipPlayer* player_;
+  QLineEdit* answer_box_;
+  QObject receiver_;
+};
+
+QList<int> Range(int count) {
+  QList<int> indices;
+  for (int i = 0; i < count; ++i) {
+    indices << i;
+  }
+  return indices;
+}
+
+bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
+  return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
+}
+
+// A clip long enough never to end by itself while a test looks at it.
+bool WriteLongClip(const QString& path, QSize size = QSize(137, 116)) {
+  return WriteClip(path, size, Colours(20), 2);
+}
+
+// Somewhere on the drill window's background, away from its controls and labels.
+constexpr QPoint kBackground(20, 150);
+
+}  // namespace
+
+class TestDrillClip : public test::DrillWindowTest {
+  Q_OBJECT
+
+ private slots:
+  void wrongAnswerPlaysClip_data();
+  void wrongAnswerPlaysClip();
+  void stoppingTheClip_data();
+  void stoppingTheClip();
+  void answerBeforeTheClipShows_data();
+  void answerBeforeTheClipShows();
+  void backgroundOutsideClip_data();
+  void backgroundOutsideClip();
+  void noPlayableClip_data();
+  void noPlayableClip();
+  void hungFolderHoldsOnlyTheClip();
+  void everyAnswerCountedWhileADamagedClipOpens();
+  void drillEndsDuringClip_data();
+  void drillEndsDuringClip();
+  void hugeFramesFitTheWindow_data();
+  void hugeFramesFitTheWindow();
+};
+
+void TestDrillClip::wrongAnswerPlaysClip_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("frames");
+  QTest::newRow("bart.avi, the size the window was laid out for") << "bart.avi" << QSize(137, 116) << 5;
+  QTest::newRow("upper-case BART.AVI") << "BART.AVI" << QSize(96, 72) << 4;
+  QTest::newRow("Bart.Avi, smaller than the box") << "Bart.Avi" << QSize(64, 48) << 3;
+  QTest::newRow("a single frame") << "bart.avi" << QSize(137, 116) << 1;
+}
+
+// A wrong answer plays the clip over the box, every frame once, while the clock runs on. The box stays
+// under the player, empty, and the focus never leaves it; at the clip's end the box is on top again, with
+// the same example.
+void TestDrillClip::wrongAnswerPlaysClip() {
+  QFETCH(QString, file);
+  QFETCH(QSize, size);
+  QFETCH(int, frames);
+  // Slow enough that a busy machine drops no frame.
+  QVERIFY(WriteClip(file, size, Colours(frames), 10));
+  test::MessageAnswerer& answerer = *answerer_;
+  bool played = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto& drill = static_cast<DrillWindow&>(form4);
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            QVERIFY(an1->isHidden());
+            QCOMPARE(an1->pos(), QPoint(288, 72));
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+
+            AnswerWrong(edit1, State());
+            played = true;
+            QCOMPARE(State().ErrorCount, 1);
+            QCOMPARE(State().SolvedCount, 0);
+            QCOMPARE(Text(form4, "Label1"), example);
+            QVERIFY(an1->IsPlaying());
+            QVERIFY(edit1->isVisible());
+            QCOMPARE(edit1->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), edit1);
+            // The clock keeps running under the clip.
+            QVERIFY(Get<QTimer>(form4, "Timer1")->isActive());
+            drill.OnClockTick();
+            QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:01"));
+
+            QTRY_COMPARE(watch.stops, 1);
+            QCOMPARE(watch.frames, Range(frames));
+            QVERIFY(SameColours(watch.colours, Colours(frames)));
+            // Every frame at the clip's size, over the box, the player never smaller than the box.
+            QCOMPARE(watch.frame_sizes, QList<QSize>(frames, size));
+            QCOMPARE(watch.places,
+                     QList<QRect>(frames, QRect(QPoint(288, 72), size.expandedTo(QSize(121, 45)))));
+            QVERIFY(!watch.box_uncovered);
+            QVERIFY(!watch.focus_elsewhere);
+            QVERIFY(an1->isHidden());
+            QVERIFY(edit1->isVisible());
+            QCOMPARE(edit1->text(), QString());
+            QTRY_VERIFY(edit1->hasFocus());
+            QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
+            QCOMPARE(State().ErrorCount, 1);
+            QCOMPARE(State().SolvedCount, 0);
+            QCOMPARE(Text(form4, "Label1"), example);
+
+            // The box works as before: a right answer brings the next example and plays nothing.
+            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+            Enter(edit1);
+            QCOMPARE(State().SolvedCount, 1);
+            QVERIFY(!an1->IsPlaying());
+            QCOMPARE(watch.stops, 1);
+            QCOMPARE(watch.frames.size(), frames);
+          });
+  QVERIFY(played);
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillClip::stoppingTheClip_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<bool>("stops");
+  QTest::newRow("Enter") << "Enter" << true;
+  QTest::newRow("digits, then Enter") << "digits" << true;
+  QTest::newRow("a click on the window's background") << "background" << true;
+  QTest::newRow("a key while the window itself holds the focus") << "window key" << true;
+  QTest::newRow("a click on the player") << "player" << false;
+}
+
+// Enter in the box, a click on the background or a key the window itself receives stops the clip once,
+// and nothing typed meanwhile is evaluated or kept; a click on the player itself is no click on the
+// background.
+void TestDrillClip::stoppingTheClip() {
+  QFETCH(QString, how);
+  QFETCH(bool, stops);
+  QVERIFY(WriteLongClip("bart.avi"));
+  test::MessageAnswerer& answerer = *answerer_;
+  bool stopped = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+            AnswerWrong(edit1, State());
+            QVERIFY(an1->IsPlaying());
+            QCOMPARE(QApplication::focusWidget(), edit1);
+
+            QTRY_VERIFY(an1->isVisible());
+            if (how == QLatin1String("Enter")) {
+              Enter(edit1);
+            } else if (how == QLatin1String("digits")) {
+              Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+              QVERIFY(an1->IsPlaying());
+              QCOMPARE(edit1->text(), QString());
+              Enter(edit1);
+            } else if (how == QLatin1String("background")) {
+              QCOMPARE(form4.childAt(kBackground), nullptr);
+              QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
+            } else if (how == QLatin1String("window key")) {
+              form4.setFocus();
+              QCOMPARE(form4.focusWidget(), &form4);
+              QTest::keyClick(&form4, Qt::Key_7);
+            } else if (how == QLatin1String("player")) {
+              QTest::mouseClick(an1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            }
+            watch.Check();
+            QVERIFY(!watch.box_uncovered);
+            QCOMPARE(State().ErrorCount, 1);
+            QCOMPARE(State().SolvedCount, 0);
+            QCOMPARE(Text(form4, "Label1"), example);
+            if (!stops) {
+              QVERIFY(an1->IsPlaying());
+              QVERIFY(an1->isVisible());
+              QCOMPARE(watch.stops, 0);
+              Enter(edit1);
+            }
+            stopped = true;
+            QCOMPARE(watch.stops, 1);
+            QVERIFY(!an1->IsPlaying());
+            QVERIFY(an1->isHidden());
+            QVERIFY(edit1->isVisible());
+            QCOMPARE(edit1->text(), QString());
+            QTRY_VERIFY(edit1->hasFocus());
+            QCOMPARE(State().ErrorCount, 1);
+            // Nothing of the stopped clip comes later.
+            const qsizetype frames = watch.frames.size();
+            QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+            QCOMPARE(watch.frames.size(), frames);
+            QVERIFY(an1->isHidden());
+            QCOMPARE(watch.stops, 1);
+          });
+  QVERIFY(stopped);
+  // An empty box evaluated would have said "Введите число".
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+void TestDrillClip::answerBeforeTheClipShows_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<int>("solved");
+  QTest::addColumn<int>("errors");
+  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<bool>("clip_shows");
+  QTest::newRow("the right answer") << "right" << 1 << 1 << QStringList() << false;
+  QTest::newRow("a wrong answer again") << "wrong" << 0 << 2 << QStringList() << true;
+  QTest::newRow("Enter on the empty box") << "" << 0 << 1 << QStringList{"Введите число"} << false;
+}
+
+// Between a wrong answer and the clip's first frame on the screen the box is the pupil's: what is typed
+// goes in and Enter judges it, and the clip on its way never shows; a new wrong answer plays it anew.
+void TestDrillClip::answerBeforeTheClipShows() {
+  QFETCH(QString, answer);
+  QFETCH(int, solved);
+  QFETCH(int, errors);
+  QFETCH(QStringList, messages);
+  QFETCH(bool, clip_shows);
+  QVERIFY(WriteLongClip("bart.avi"));
+  test::MessageAnswerer& answerer = *answerer_;
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+            AnswerWrong(edit1, State());
+            QVERIFY(an1->IsPlaying());
+            QVERIFY(!an1->IsShowing());
+
+            // No event is handled in between, so the first frame cannot be on the screen yet.
+            const double expected = State().ExpectedResult;
+            const QString typed = answer == QLatin1String("right")   ? RealToText(expected, kSeparator)
+                                  : answer == QLatin1String("wrong") ? RealToText(expected + 1, kSeparator)
+                                                                     : QString();
+            Type(edit1, typed);
+            QCOMPARE(edit1->text(), typed);
+            Enter(edit1);
+            answered = true;
+            QCOMPARE(State().SolvedCount, solved);
+            QCOMPARE(State().ErrorCount, errors);
+            QCOMPARE(answerer.Texts(), messages);
+            // A right answer draws a new example, which may by chance read as the last one.
+            if (solved == 0) {
+              QCOMPARE(Text(form4, "Label1"), example);
+            }
+            QCOMPARE(QApplication::focusWidget(), edit1);
+            if (clip_shows) {
+              QTRY_VERIFY(an1->IsShowing());
+              an1->Stop();
+            } else {
+              QVERIFY(!an1->IsPlaying());
+              // Nothing of the overtaken clip comes later.
+              QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+              QVERIFY(watch.frames.isEmpty());
+              QVERIFY(an1->isHidden());
+            }
+            QVERIFY(!watch.box_uncovered);
+          });
+  QVERIFY(answered);
+}
+
+void TestDrillClip::backgroundOutsideClip_data() {
+  QTest::addColumn<bool>("by_key");
+  QTest::newRow("a click on the window's background") << false;
+  QTest::newRow("a key while the window itself holds the focus") << true;
+}
+
+// Outside a clip a click on the background (or a key the window itself receives) empties the box and
+// plays nothing, even with the clip at hand.
+void TestDrillClip::backgroundOutsideClip() {
+  QFETCH(bool, by_key);
+  QVERIFY(WriteLongClip("bart.avi"));
+  bool done = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            Type(edit1, QStringLiteral("12"));
+            QCOMPARE(edit1->text(), QStringLiteral("12"));
+            if (by_key) {
+              form4.setFocus();
+              QTest::keyClick(&form4, Qt::Key_5);
+            } else {
+              QCOMPARE(form4.childAt(kBackground), nullptr);
+              QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
+            }
+            done = true;
+            QCOMPARE(edit1->text(), QString());
+            QVERIFY(edit1->isVisible());
+            QVERIFY(an1->isHidden());
+            QVERIFY(!an1->IsPlaying());
+            QCOMPARE(State().ErrorCount, 0);
+            QCOMPARE(State().SolvedCount, 0);
+          });
+  QVERIFY(done);
+  // An emptied box evaluated would have said "Введите число".
+  QVERIFY(answerer_->Texts().isEmpty());
+}
+
+void TestDrillClip::noPlayableClip_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("no file") << "missing";
+  QTest::newRow("empty file") << "empty";
+  QTest::newRow("truncated to the start of its header") << "header start";
+  QTest::newRow("the header, then 256 MiB of zeros") << "zeros after the header";
+  QTest::newRow("text") << "text";
+  QTest::newRow("a folder named bart.avi") << "folder";
+  QTest::newRow("an AVI without frames") << "no frames";
+  QTest::newRow("unreadable") << "unreadable";
+}
+
+// With no clip, or a "bart.avi" that cannot be played, a wrong answer is counted and the box stays as it
+// is after any wrong answer, empty and focused, with no frame shown and no message: every wrong answer
+// begins a play that its decoding thread ends unseen. A clip put in place later plays at the next wrong
+// answer.
+void TestDrillClip::noPlayableClip() {
+  QFETCH(QString, kind);
+  if (kind == QLatin1String("unreadable") && test::RunningAsRoot()) {
+    // Permissions do not stop the superuser.
+    const test::UnprivilegedRun run = test::RunCurrentTestUnprivileged();
+    QVERIFY2(run.passed, qPrintable(run.output));
+    return;
+  }
+  const QString path = QDir::current().absoluteFilePath("bart.avi");
+  QVERIFY(MakeClipFile(kind, path));
+  if (kind == QLatin1String("unreadable")) {
+    QVERIFY(!QFile(path).open(QIODevice::ReadOnly));
+  }
+  test::MessageAnswerer& answerer = *answerer_;
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            const QString example = Text(form4, "Label1");
+            for (int errors = 1; errors <= 2; ++errors) {
+              AnswerWrong(edit1, State());
+              QCOMPARE(State().ErrorCount, errors);
+              QCOMPARE(Text(form4, "Label1"), example);
+              QCOMPARE(QApplication::focusWidget(), edit1);
+              QCOMPARE(edit1->text(), QString());
+              QTRY_VERIFY(!an1->IsPlaying());
+              QVERIFY(an1->isHidden());
+              QVERIFY(edit1->isVisible());
+              QCOMPARE(edit1->text(), QString());
+              QTRY_VERIFY(edit1->hasFocus());
+              QCOMPARE(watch.stops, errors);
+            }
+            QVERIFY(watch.frames.isEmpty());
+            QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
+            answered = true;
+
+            // The file is looked up anew at every wrong answer.
+            if (kind == QLatin1String("folder")) {
+              QVERIFY(QDir().rmdir(path));
+            } else if (kind != QLatin1String("missing")) {
+              QVERIFY(QFile::remove(path));
+            }
+            QVERIFY(WriteLongClip("BART.AVI"));
+            const int stops = watch.stops;
+            AnswerWrong(edit1, State());
+            QTRY_VERIFY(an1->isVisible());
+            Enter(edit1);
+            QCOMPARE(watch.stops, stops + 1);
+            QCOMPARE(State().ErrorCount, 3);
+            QTRY_VERIFY(edit1->hasFocus());
+          });
+  QVERIFY(answered);
+  QVERIFY(answerer.Texts().isEmpty());
+}
+
+// A folder that takes long to read (a network share gone quiet, a hung file system) holds the clip
+// player's decoding thread, never the pupil's window: the clip is looked up on that thread, and meanwhile
+// every answer is judged at once. Once the folder answers, the clip plays at the next wrong answer.
+void TestDrillClip::hungFolderHoldsOnlyTheClip() {
+  QVERIFY(WriteLongClip("bart.avi"));
+  QSemaphore folder_answers;
+  std::atomic<bool> looked_up_on_interface_thread{false};
+  std::atomic<int> lookups{0};
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            an1->SetClipLookup([&](const QString& folder) {
+              looked_up_on_interface_thread =
+                  looked_up_on_interface_thread || QThread::currentThread() == qApp->thread();
+              ++lookups;
+              // Hung until the test lets the folder answer; a look-up on the interface thread would
+              // hold the whole test, so it gives up in the end.
+              folder_answers.tryAcquire(1, 10000);
+              return ClipPlayer::FindClip(QDir(folder));
+            });
+            ClipWatch watch(form4);
+            AnswerWrong(edit1, State());
+            QTRY_COMPARE(lookups.load(), 1);
+            AnswerWrong(edit1, State());
+            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+            Enter(edit1);
+            QVERIFY(!looked_up_on_interface_thread);
+            QCOMPARE(State().ErrorCount, 2);
+            QCOMPARE(State().SolvedCount, 1);
+            QCOMPARE(QApplication::focusWidget(), edit1);
+            QCOMPARE(edit1->text(), QString());
+
+            folder_answers.release(100);
+            AnswerWrong(edit1, State());
+            QTRY_VERIFY(an1->IsShowing());
+            an1->Stop();
+            QCOMPARE(State().ErrorCount, 3);
+            // The plays overtaken while the folder hung never looked it up again, and never showed.
+            QCOMPARE(lookups.load(), 2);
+            QCOMPARE(watch.frames.first(), 0);
+            QVERIFY(!looked_up_on_interface_thread);
+            answered = true;
+          });
+  QVERIFY(answered);
+}
+
+// A damaged clip takes its decoding thread a while to refuse, longer while that thread is still busy
+// with the clip before; answers typed meanwhile are all judged, none swallowed by a clip that never shows.
+void TestDrillClip::everyAnswerCountedWhileADamagedClipOpens() {
+  QVERIFY(MakeClipFile("zeros after the header", QDir::current().absoluteFilePath("bart.avi")));
+  bool answered = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            ClipWatch watch(form4);
+            for (int errors = 1; errors <= 4; ++errors) {
+              AnswerWrong(edit1, State());
+              QCOMPARE(State().ErrorCount, errors);
+              QCOMPARE(edit1->text(), QString());
+              QCOMPARE(QApplication::focusWidget(), edit1);
+            }
+            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
+            Enter(edit1);
+            QCOMPARE(State().SolvedCount, 1);
+            QTRY_VERIFY(!an1->IsPlaying());
+            QVERIFY(watch.frames.isEmpty());
+            answered = true;
+          });
+  QVERIFY(answered);
+}
+
+void TestDrillClip::drillEndsDuringClip_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("the close button") << "close";
+  QTest::newRow("Закончить") << "finish";
+  QTest::newRow("time up") << "time up";
+}
+
+// However the drill ends while the clip plays, the clip is stopped once before anything else opens;
+// closed by its close button, the window's stop handling gives the focus to nothing in it.
+void TestDrillClip::drillEndsDuringClip() {
+  QFETCH(QString, how);
+  QVERIFY(WriteLongClip("bart.avi"));
+  test::MessageAnswerer& answerer = *answerer_;
+  bool ended = false;
+  bool result_shown = false;
+  bool focus_after_close = false;
+  const auto settings = [&](QWidget& form1) {
+    if (how == QLatin1String("time up")) {
+      ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+      Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000005"));
+    }
+  };
+  ClipPlayer* an1 = nullptr;
+  std::unique_ptr<ClipWatch> watch;
+  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
+    auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+    an1 = Get<ClipPlayer>(form4, "An1");
+    QTRY_VERIFY(edit1->hasFocus());
+    watch = std::make_unique<ClipWatch>(form4);
+    AnswerWrong(edit1, State());
+    QVERIFY(an1->IsPlaying());
+    QTRY_VERIFY(an1->isVisible());
+    ended = true;
+    if (how == QLatin1String("close")) {
+      // Watched only while the window closes.
+      QObject receiver;
+      QObject::connect(qApp, &QApplication::focusChanged, &receiver, [&](QWidget*, QWidget* now) {
+        focus_after_close = focus_after_close || now == edit1;
+      });
+      form4.close();
+    } else {
+      Within(
+          "Form5",
+          [&] {
+            if (how == QLatin1String("finish")) {
+              Click(form4, "BitBtn1");
+            } else {
+              for (int tick = 0; tick < 5 && form4.isVisible(); ++tick) {
+                static_cast<DrillWindow&>(form4).OnClockTick();
+              }
+            }
+          },
+          [&](QWidget& form5) {
+            result_shown = true;
+            QVERIFY(!an1->IsPlaying());
+            QVERIFY(an1->isHidden());
+            QCOMPARE(watch->stops, 1);
+            Click(form5, "BitBtn1");
+          });
+    }
+    QVERIFY(!form4.isVisible());
+  });
+  QVERIFY(ended);
+  QCOMPARE(result_shown, how != QLatin1String("close"));
+  QVERIFY(!focus_after_close);
+  QVERIFY(!an1->IsPlaying());
+  QVERIFY(an1->isHidden());
+  QCOMPARE(watch->stops, 1);
+  QCOMPARE(answerer.Texts(),
+           how == QLatin1String("time up") ? QStringList{QStringLiteral("Время истекло")} : QStringList{});
+}
+
+void TestDrillClip::hugeFramesFitTheWindow_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("huge") << QSize(2000, 1500);
+  QTest::newRow("very wide") << QSize(1600, 200);
+  QTest::newRow("very tall") << QSize(120, 900);
+}
+
+// Frames larger than the room right of and below the player's corner are scaled down to fit the window.
+void TestDrillClip::hugeFramesFitTheWindow() {
+  QFETCH(QSize, size);
+  QVERIFY(WriteClip("bart.avi", size, Colours(20), 2));
+  bool played = false;
+  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
+          [&](QWidget& form4) {
+            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+            auto* an1 = Get<ClipPlayer>(form4, "An1");
+            QTRY_VERIFY(edit1->hasFocus());
+            AnswerWrong(edit1, State());
+            QVERIFY(an1->IsPlaying());
+            QTRY_VERIFY(an1->isVisible());
+            played = true;
+            const QRect shown = an1->geometry();
+            const QString where = QStringLiteral("%1, %2, %3 x %4 in %5 x %6")
+                                      .arg(shown.x())
+                                      .arg(shown.y())
+                                      .arg(shown.width())
+                                      .arg(shown.height())
+                                      .arg(form4.width())
+                                      .arg(form4.height());
+            QCOMPARE(shown.topLeft(), QPoint(288, 72));
+            QVERIFY2(form4.rect().contains(shown), qPrintable(where));
+            // Scaled to fit, not further: one side reaches the window's edge.
+            QVERIFY2(shown.right() == form4.rect().right() || shown.bottom() == form4.rect().bottom(),
+                     qPrintable(where));
+            Enter(edit1);
+            QVERIFY(!an1->IsPlaying());
+          });
+  QVERIFY(played);
+  QVERIFY(answerer_->Texts().isEmpty());
+}
+
+}  // namespace cifrolad
+
+// The program's texts are written for the Russian locale, whose decimal separator is ",".
+int main(int argc, char** argv) {
+  qputenv("LC_ALL", "ru_RU.UTF-8");
+  return cifrolad::test::RunTests<QApplication, cifrolad::TestDrillClip>(argc, argv);
+}
+
+#include "test_drill_clip.moc"
