@@ -9,9 +9,15 @@
 //   bare Enter → label    yardstick: Enter in a bare window's box sets a label's text
 //   bare window shown     yardstick: a bare window of a sheet's size and number of widgets (sixty
 //                         labels, four boxes, two buttons) shown, to its first paint
+//   first opening: ...    the first time each kind of window opens in a program: the menu's settings,
+//                         a sheet and the information window, then "Решать!" to the name window, Enter
+//                         to the drill and "Закончить" to the result; each against a bare window of the
+//                         same size and the same widgets of each kind, made on demand and shown
 //
 // Each is repeated (200 times by default; the first argument says otherwise); prints the median and the
-// largest, in milliseconds, and each median as a ratio to the yardstick's.
+// largest, in milliseconds, and each median as a ratio to the yardstick's. A first opening happens once
+// per program, so the program is made afresh for each of its rounds (kFirstOpeningRounds); the first
+// round is also the process's first, with its caches still cold.
 #include "bench/paint_watch.h"
 #include "bench/ui_steps.h"
 #include "common/ui_defaults.h"
@@ -20,21 +26,28 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cifrolad::bench {
@@ -44,11 +57,82 @@ namespace {
 constexpr double kMedianGoal = 2.0;
 constexpr double kLargestGoal = 16.0;
 
+// Programs made for the first openings, the first of them the one the process started with.
+constexpr int kFirstOpeningRounds = 9;
+
+// The first openings, in the order a round makes them: the window, what is measured, its yardstick.
+struct FirstOpening {
+  const char* window;
+  const char* what;
+  const char* yardstick;
+};
+const FirstOpening kFirstOpenings[] = {
+    {"Form1", "first opening: menu → settings", "bare like the settings, made and shown"},
+    {"Form2", "first opening: \"Решать!\" → name", "bare like the name window, made and shown"},
+    {"Form4", "first opening: name Enter → drill", "bare like the drill, made and shown"},
+    {"Form5", "first opening: \"Закончить\" → result", "bare like the result, made and shown"},
+    {"Form6", "first opening: menu → sheet", "bare like the sheet, made and shown"},
+    {"Form15", "first opening: menu → information", "bare like the information, made and shown"},
+};
+
+// A window's size and how many widgets of each kind it holds, for a bare window like it.
+struct Shape {
+  QSize size;
+  int labels = 0;
+  int boxes = 0;
+  int buttons = 0;
+  int others = 0;
+};
+
+Shape ShapeOf(const QWidget& window) {
+  Shape shape{.size = window.size()};
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (qobject_cast<const QLabel*>(widget) != nullptr) {
+      ++shape.labels;
+    } else if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
+      ++shape.boxes;
+    } else if (qobject_cast<const QAbstractButton*>(widget) != nullptr) {
+      ++shape.buttons;
+    } else {
+      ++shape.others;
+    }
+  }
+  return shape;
+}
+
+// A plain Qt window of the shape, made now: labels with text, boxes, push buttons and frames in a grid.
+std::unique_ptr<QWidget> MakeBare(const Shape& shape) {
+  auto window = std::make_unique<QWidget>();
+  window->resize(shape.size);
+  int placed = 0;
+  const auto place = [&placed, &shape](QWidget* widget) {
+    const int columns = std::max(1, shape.size.width() / 90);
+    widget->setGeometry(placed % columns * 90, placed / columns * 22 % std::max(22, shape.size.height()), 85,
+                        20);
+    ++placed;
+  };
+  for (int i = 0; i < shape.labels; ++i) {
+    place(new QLabel(QStringLiteral("Сколько слоников %1").arg(i), window.get()));
+  }
+  for (int i = 0; i < shape.boxes; ++i) {
+    place(new QLineEdit(window.get()));
+  }
+  for (int i = 0; i < shape.buttons; ++i) {
+    place(new QPushButton(QStringLiteral("Кнопка %1").arg(i), window.get()));
+  }
+  for (int i = 0; i < shape.others; ++i) {
+    auto* frame = new QFrame(window.get());
+    frame->setFrameShape(QFrame::Panel);
+    place(frame);
+  }
+  return window;
+}
+
 class Latency {
  public:
-  Latency(Program& program, int repeats) : program_(program), repeats_(repeats) {}
+  Latency(std::unique_ptr<Program> program, int repeats) : program_(std::move(program)), repeats_(repeats) {}
 
-  void Start() { Bare(0); }
+  void Start() { FirstOpenings(0); }
 
  private:
   void Record(const char* what, double ms) {
@@ -147,7 +231,7 @@ class Latency {
       });
     });
     QTimer::singleShot(0, qApp,
-                       [this] { program_.Main().findChild<QAction*>(QStringLiteral("N4"))->trigger(); });
+                       [this] { program_->Main().findChild<QAction*>(QStringLiteral("N4"))->trigger(); });
   }
 
   void Drill() {
@@ -161,7 +245,7 @@ class Latency {
       Type(name, QStringLiteral("Соня"));
       QTest::keyClick(name, Qt::Key_Return);
     });
-    program_.Main().findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    program_->Main().findChild<QAction*>(QStringLiteral("N1"))->trigger();
   }
 
   void Answer(DrillWindow& drill, int repeat) {
@@ -170,7 +254,7 @@ class Latency {
       return;
     }
     auto* box = Get<QLineEdit>(drill, "Edit1");
-    Type(box, RealToText(program_.State().ExpectedResult, DecimalSeparator()));
+    Type(box, RealToText(program_->State().ExpectedResult, DecimalSeparator()));
     new PaintWatch(drill, [this, &drill, repeat](double ms) {
       Record("drill Enter → next example", ms);
       QTimer::singleShot(0, &drill, [this, &drill, repeat] { Answer(drill, repeat + 1); });
@@ -194,27 +278,145 @@ class Latency {
   void Report() const {
     const double bare_input = Median(times_.at("bare Enter → label"));
     const double bare_shown = Median(times_.at("bare window shown"));
-    std::printf("%d repeats of each, ms from the input to the end of its paint\n", repeats_);
-    std::printf("%-36s %8s %8s %8s\n", "", "median", "largest", "ratio to its yardstick");
+    std::printf(
+        "%d repeats of each (first openings: %d programs, the first with cold caches), ms from the "
+        "input to the end of its paint\n",
+        repeats_, kFirstOpeningRounds);
+    std::printf("%-46s %8s %8s %8s %8s\n", "", "median", "largest", "first", "ratio to its yardstick");
     bool met = true;
     for (const std::string& what : order_) {
       const std::vector<double>& times = times_.at(what);
       const double median = Median(times);
       const double largest = Largest(times);
-      // The arrows and quotes take more bytes than columns; pad by characters.
-      const int pad = 36 - static_cast<int>(QString::fromStdString(what).size());
-      // Showing a window is held against showing the bare window; everything else against the bare box.
+      const auto opening = std::find_if(std::begin(kFirstOpenings), std::end(kFirstOpenings),
+                                        [&what](const FirstOpening& first) { return what == first.what; });
+      const bool yardstick =
+          std::any_of(std::begin(kFirstOpenings), std::end(kFirstOpenings),
+                      [&what](const FirstOpening& first) { return what == first.yardstick; });
+      // Showing a window is held against showing the bare window, a first opening against its bare
+      // likeness made on demand; everything else against the bare box.
       const bool shows = what == "menu → sheet" || what == "bare window shown";
-      std::printf("%s%*s %8.3f %8.3f %8.2f\n", what.c_str(), pad, "", median, largest,
-                  median / (shows ? bare_shown : bare_input));
-      met = met && median <= kMedianGoal && largest <= kLargestGoal;
+      double against = shows ? bare_shown : bare_input;
+      if (opening != std::end(kFirstOpenings)) {
+        against = Median(times_.at(opening->yardstick));
+      } else if (yardstick) {
+        against = median;
+      }
+      // The arrows and quotes take more bytes than columns; pad by characters.
+      const int pad = 46 - static_cast<int>(QString::fromStdString(what).size());
+      std::printf("%s%*s %8.3f %8.3f %8.3f %8.2f\n", what.c_str(), pad, "", median, largest, times.front(),
+                  median / against);
+      // A first opening happens once, so only its largest is held to a goal; the yardsticks to none.
+      if (opening != std::end(kFirstOpenings)) {
+        met = met && largest <= kLargestGoal;
+      } else if (!yardstick) {
+        met = met && median <= kMedianGoal && largest <= kLargestGoal;
+      }
     }
-    std::printf("aims (median <= %.0f ms, largest <= %.0f ms): %s\n", kMedianGoal, kLargestGoal,
-                met ? "met" : "NOT met");
+    std::printf("aims (median <= %.0f ms, largest <= %.0f ms; a first opening: largest <= %.0f ms): %s\n",
+                kMedianGoal, kLargestGoal, kLargestGoal, met ? "met" : "NOT met");
   }
 
-  Program& program_;
+  // One round of first openings in a program that has opened nothing yet: the drill's path from the
+  // settings to the result and back, then a sheet and the information window, each timed from its input;
+  // then each window's bare likeness. The next round has a program of its own.
+  void FirstOpenings(int round) {
+    if (round == kFirstOpeningRounds) {
+      Bare(0);
+      return;
+    }
+    if (round > 0) {
+      program_.reset();
+      program_ = StartUp();
+    }
+    WhenShown(QStringLiteral("Form3"), [this, round](QWidget&) { FirstDrillPath(round); });
+  }
+
+  // Starts watching `window`'s first paint, then gives the input.
+  void Open(const char* window, std::function<void()> input) {
+    new PaintWatch(*FindWindow(QString::fromLatin1(window)),
+                   [this, window](double ms) { first_times_[window] = ms; });
+    input();
+  }
+
+  void FirstDrillPath(int round) {
+    shapes_.clear();
+    WhenShown(QStringLiteral("Form1"), [this](QWidget& settings) {
+      WhenShown(QStringLiteral("Form2"), [this, &settings](QWidget& name_window) {
+        WhenShown(QStringLiteral("Form4"), [this, &settings, &name_window](QWidget& drill) {
+          WhenShown(QStringLiteral("Form5"), [&settings, &name_window, &drill](QWidget& result) {
+            // Back down the stack: the result closes the drill, the name window goes back to the
+            // settings.
+            result.close();
+            WhenShown(QStringLiteral("Form2"), [&settings, &name_window](QWidget&) {
+              name_window.close();
+              WhenShown(QStringLiteral("Form1"), [&settings](QWidget&) { settings.close(); });
+            });
+          });
+          Open("Form5",
+               [&drill] { QTest::mouseClick(Get<QPushButton>(drill, "BitBtn1"), Qt::LeftButton); });
+        });
+        auto* name = Get<QLineEdit>(name_window, "Edit1");
+        Type(name, QStringLiteral("Соня"));
+        Open("Form4", [name] { QTest::keyClick(name, Qt::Key_Return); });
+      });
+      Open("Form2",
+           [&settings] { QTest::mouseClick(Get<QPushButton>(settings, "BitBtn1"), Qt::LeftButton); });
+    });
+    When([this] { return first_times_.count("Form5") != 0 && QApplication::activeModalWidget() == nullptr; },
+         [this, round] { FirstMenuOpening(round, 4); });
+    QTimer::singleShot(0, qApp, [this] {
+      Open("Form1", [this] { program_->Main().findChild<QAction*>(QStringLiteral("N1"))->trigger(); });
+    });
+  }
+
+  // The sheet and the information window, each from its menu command and closed again.
+  void FirstMenuOpening(int round, std::size_t index) {
+    if (index == std::size(kFirstOpenings)) {
+      for (const FirstOpening& opening : kFirstOpenings) {
+        shapes_[opening.window] = ShapeOf(*FindWindow(QString::fromLatin1(opening.window)));
+        Record(opening.what, first_times_.at(opening.window));
+      }
+      first_times_.clear();
+      BareLike(round, 0);
+      return;
+    }
+    const char* window = kFirstOpenings[index].window;
+    const char* command = index == 4 ? "N4" : "N15";
+    WhenShown(QString::fromLatin1(window), [](QWidget& shown) { shown.close(); });
+    When([this,
+          window] { return first_times_.count(window) != 0 && QApplication::activeModalWidget() == nullptr; },
+         [this, round, index] { FirstMenuOpening(round, index + 1); });
+    QTimer::singleShot(0, qApp, [this, window, command] {
+      Open(window, [this, command] {
+        program_->Main().findChild<QAction*>(QString::fromLatin1(command))->trigger();
+      });
+    });
+  }
+
+  // Each measured window's bare likeness, made at the moment it is asked for and shown.
+  void BareLike(int round, std::size_t index) {
+    if (index == std::size(kFirstOpenings)) {
+      bare_.reset();
+      FirstOpenings(round + 1);
+      return;
+    }
+    bare_.reset();
+    QElapsedTimer making;
+    making.start();
+    bare_ = MakeBare(shapes_.at(kFirstOpenings[index].window));
+    const double made_ms = static_cast<double>(making.nsecsElapsed()) / 1e6;
+    new PaintWatch(*bare_, [this, round, index, made_ms](double ms) {
+      Record(kFirstOpenings[index].yardstick, made_ms + ms);
+      QTimer::singleShot(0, qApp, [this, round, index] { BareLike(round, index + 1); });
+    });
+    bare_->show();
+  }
+
+  std::unique_ptr<Program> program_;
   const int repeats_;
+  std::map<std::string, double> first_times_;
+  std::map<std::string, Shape> shapes_;
   std::map<std::string, std::vector<double>> times_;
   std::vector<std::string> order_;
   std::unique_ptr<QWidget> bare_;
@@ -233,8 +435,7 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: cifrolad_latency [repeats]\n", stderr);
     return 2;
   }
-  const auto program = cifrolad::StartUp();
-  cifrolad::bench::Latency latency(*program, repeats);
+  cifrolad::bench::Latency latency(cifrolad::StartUp(), repeats);
   cifrolad::bench::WhenShown(QStringLiteral("Form3"), [&latency](QWidget&) { latency.Start(); });
   return QApplication::exec();
 }

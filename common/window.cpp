@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace cifrolad {
 namespace {
@@ -57,6 +58,24 @@ Window::~Window() {
   if (loop_ != nullptr) {
     loop_->exit(kCancel);
   }
+}
+
+void Window::BuildLater(std::function<void()> build) {
+  build_ = std::move(build);
+}
+
+void Window::EnsureBuilt() {
+  // Taken out first, so whatever the step itself calls (a layout, a placement) finds the window built.
+  if (const std::function<void()> build = std::exchange(build_, nullptr)) {
+    build();
+  }
+}
+
+void Window::setVisible(bool visible) {
+  if (visible) {
+    EnsureBuilt();
+  }
+  QWidget::setVisible(visible);
 }
 
 int Window::ShowModal() {
@@ -141,10 +160,13 @@ void Window::SetPlacement(Placement placement, QPoint position) {
 }
 
 void Window::PlaceOnScreen() {
+  // Where a window goes depends on the size its controls lay it out at.
+  EnsureBuilt();
   placement_.Place();
 }
 
 void Window::FitInto(QSize room) {
+  EnsureBuilt();
   if (FitTableLayout(*this, room)) {
     TableLayoutChanged();
   }

@@ -6,6 +6,11 @@
 // opening and again when another window shows this hidden one (ShowAgain); it never runs because a
 // message box closed or the user switched programs. Where a window stands on the screen is the part of
 // its WindowPlacement.
+//
+// Most windows are never opened in a run, and making all their controls (text shaping, fonts, hundreds of
+// widgets) was most of the start-up. So a window object exists from start-up with its name, caption and
+// size, while its controls are made by the step it hands to BuildLater, run once: when the window is
+// first shown (however it is shown), placed or laid out, or when code asks for the controls.
 #pragma once
 
 #include "common/placement.h"
@@ -15,6 +20,8 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 class QCloseEvent;
 class QPaintEvent;
@@ -45,6 +52,14 @@ class Window : public QWidget {
   void CloseWithResult(int result);
 
   int ModalResult() const { return modal_result_; }
+
+  // The step that makes the window's controls and wires their handlers, run once by EnsureBuilt.
+  void BuildLater(std::function<void()> build);
+  // Makes the window's controls now, when they are not made yet.
+  void EnsureBuilt();
+  bool ControlsBuilt() const { return !build_; }
+
+  void setVisible(bool visible) override;
 
   // Where the window sits each time it opens modally; PlaceOnScreen puts it there now, by the frame the
   // window manager draws around it and wholly inside the screen's free area.
@@ -84,6 +99,8 @@ class Window : public QWidget {
   QPointer<QWidget> below_;
   int modal_result_ = 0;
   WindowPlacement placement_;
+  // Empty once the controls are made.
+  std::function<void()> build_;
 };
 
 }  // namespace cifrolad

@@ -99,8 +99,12 @@ QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent
 
 WindowControls BuildWindow(Window& window, const WindowData& window_data,
                            std::span<const ControlData> controls) {
+  SetUpWindow(window, window_data);
+  return BuildControls(window, window_data, controls);
+}
+
+void SetUpWindow(Window& window, const WindowData& window_data) {
   window.setObjectName(QString::fromUtf8(window_data.name));
-  WindowControls made(window.objectName());
   window.setWindowTitle(QString::fromUtf8(window_data.caption));
   const QFont font = UiFont(window_data.font_px);
   window.setFont(font);
@@ -130,7 +134,11 @@ WindowControls BuildWindow(Window& window, const WindowData& window_data,
     window.setWindowFlags(flags);
   }
   window.SetPlacement(window_data.placement, window_data.position);
+}
 
+WindowControls BuildControls(Window& window, const WindowData& window_data,
+                             std::span<const ControlData> controls) {
+  WindowControls made(window.objectName());
   std::map<std::string, QWidget*> panels;
   for (const ControlData& control : controls) {
     QWidget* parent = &window;

@@ -93,7 +93,12 @@ const char kTimeUp[] = "Время истекло";
 }  // namespace
 
 DrillWindow::DrillWindow(DrillState& state) : state_(state) {
-  const WindowControls controls = BuildWindow(*this, kWindow, kControls);
+  SetUpWindow(*this, kWindow);
+  BuildLater([this] { Build(); });
+}
+
+void DrillWindow::Build() {
+  const WindowControls controls = BuildControls(*this, kWindow, kControls);
   example_label_ = &controls.Get<QLabel>(kExampleLabelName);
   clock_label_ = &controls.Get<QLabel>(kClockLabelName);
   answer_box_ = &controls.Get<QLineEdit>(kAnswerBoxName);
@@ -256,8 +261,8 @@ void DrillWindow::OnFinish() {
 }
 
 void DrillWindow::OnClockTick() {
-  // A drill that has ended takes no more ticks.
-  if (!clock_->isActive()) {
+  // A drill that has ended, or never began, takes no more ticks.
+  if (clock_ == nullptr || !clock_->isActive()) {
     return;
   }
   if (ClockTick(state_) == TickOutcome::Running) {

@@ -53,6 +53,8 @@ class DrillWindow : public Window {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Makes the controls, the clip player and the clock, and wires their handlers.
+  void Build();
   // Returns whether the key was used up.
   bool OnAnswerKey(const QKeyEvent& event);
   void AnswerEntered();

@@ -69,7 +69,12 @@ constexpr int kLongestName = 1000;
 }  // namespace
 
 PupilNameWindow::PupilNameWindow(DrillState& state) : state_(state) {
-  const WindowControls controls = BuildWindow(*this, kWindow, kControls);
+  SetUpWindow(*this, kWindow);
+  BuildLater([this] { Build(); });
+}
+
+void PupilNameWindow::Build() {
+  const WindowControls controls = BuildControls(*this, kWindow, kControls);
   name_box_ = &controls.Get<QLineEdit>(kNameBoxName);
   // A screen reader names the box by the request beside it.
   controls.Get<QLabel>(kRequestLabelName).setBuddy(name_box_);

@@ -28,6 +28,8 @@ class PupilNameWindow : public Window {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Makes the controls and wires their handlers.
+  void Build();
   // Returns whether the key was used up.
   bool OnNameKey(const QKeyEvent& event);
   void OnContinue();

@@ -115,7 +115,12 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kLines{{
 }  // namespace
 
 ResultWindow::ResultWindow(DrillState& state) : state_(state) {
-  controls_ = BuildWindow(*this, kWindow, kControls);
+  SetUpWindow(*this, kWindow);
+  BuildLater([this] { Build(); });
+}
+
+void ResultWindow::Build() {
+  controls_ = BuildControls(*this, kWindow, kControls);
   // The name is shown as typed, even when it looks like markup.
   controls_.Get<QLabel>(kNameLabelName).setTextFormat(Qt::PlainText);
 }

@@ -20,6 +20,8 @@ class ResultWindow : public Window {
   void TableLayoutChanged() override;
 
  private:
+  // Makes the controls.
+  void Build();
   void FlowLines();
 
   DrillState& state_;

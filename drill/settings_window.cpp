@@ -126,7 +126,12 @@ const char kIncompleteTime[] = "Введите время полностью";
 }  // namespace
 
 SettingsWindow::SettingsWindow(DrillState& state) : state_(state) {
-  const WindowControls controls = BuildWindow(*this, kWindow, kControls);
+  SetUpWindow(*this, kWindow);
+  BuildLater([this] { Build(); });
+}
+
+void SettingsWindow::Build() {
+  const WindowControls controls = BuildControls(*this, kWindow, kControls);
   level_group_ = &controls.Get<RadioGroup>(kLevelGroupName);
   number_kind_group_ = &controls.Get<RadioGroup>(kNumberKindGroupName);
   operation_group_ = &controls.Get<RadioGroup>(kOperationGroupName);

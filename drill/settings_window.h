@@ -32,6 +32,8 @@ class SettingsWindow : public Window {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Makes the controls and wires their handlers.
+  void Build();
   // The window's part of the reset (choices, boxes, check box), then the record's.
   void ResetSettings();
   void OnOperationChosen(int index);
@@ -48,15 +50,15 @@ class SettingsWindow : public Window {
   void RunPendingLeave();
 
   DrillState& state_;
-  RadioGroup* level_group_;
-  RadioGroup* number_kind_group_;
-  RadioGroup* operation_group_;
+  RadioGroup* level_group_ = nullptr;
+  RadioGroup* number_kind_group_ = nullptr;
+  RadioGroup* operation_group_ = nullptr;
   // "Любыми числами" or "Определенным числом": whether the right operand is drawn or fixed.
-  RadioGroup* operand_group_;
-  QLineEdit* fixed_operand_box_;
-  QLineEdit* time_limit_box_;
-  QCheckBox* time_limited_box_;
-  QPushButton* solve_button_;
+  RadioGroup* operand_group_ = nullptr;
+  QLineEdit* fixed_operand_box_ = nullptr;
+  QLineEdit* time_limit_box_ = nullptr;
+  QCheckBox* time_limited_box_ = nullptr;
+  QPushButton* solve_button_ = nullptr;
   // A box left by a mouse press, checked once the click is over (see eventFilter).
   QLineEdit* pending_leave_ = nullptr;
   bool checking_ = false;

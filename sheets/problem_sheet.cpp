@@ -188,7 +188,12 @@ bool IsRight(std::int32_t typed, const Answer& expected) {
 }  // namespace
 
 ProblemSheet::ProblemSheet(const SheetData& data) : data_(data) {
-  controls_ = BuildWindow(*this, data.window, SheetControls(data));
+  SetUpWindow(*this, data.window);
+  BuildLater([this] { Build(); });
+}
+
+void ProblemSheet::Build() {
+  controls_ = BuildControls(*this, data_.window, SheetControls(data_));
   for (int i = 0; i < kProblemCount; ++i) {
     problems_[i] = FindProblem(i);
     problems_[i].box->installEventFilter(this);
@@ -284,6 +289,7 @@ void ProblemSheet::ShowProblem(int problem) {
 }
 
 void ProblemSheet::ShowNumbers(const SheetNumbers& numbers) {
+  EnsureBuilt();
   numbers_ = numbers;
   for (int i = 0; i < kProblemCount; ++i) {
     ShowProblem(i);

@@ -53,6 +53,8 @@ class ProblemSheet : public Window {
     std::vector<std::vector<QWidget*>> rows;
   };
 
+  // Makes the controls, their order and their lines, and wires their handlers.
+  void Build();
   void NewProblems();
   // "Еще раз".
   void OnAgain();

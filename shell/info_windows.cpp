@@ -54,10 +54,13 @@ const ControlData kAuthorControls[] = {
 
 std::unique_ptr<Window> MakeWindow(const WindowData& window_data, std::span<const ControlData> controls) {
   auto window = std::make_unique<Window>();
-  BuildWindow(*window, window_data, controls);
-  // With no button to press, Esc is the keyboard's way back to the menu.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-  QObject::connect(escape, &QShortcut::activated, window.get(), &Window::close);
+  SetUpWindow(*window, window_data);
+  window->BuildLater([shown = window.get(), &window_data, controls] {
+    BuildControls(*shown, window_data, controls);
+    // With no button to press, Esc is the keyboard's way back to the menu.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), shown);
+    QObject::connect(escape, &QShortcut::activated, shown, &Window::close);
+  });
   return window;
 }
 

@@ -78,6 +78,7 @@ void TestAccessibility::choosingThroughAccessibilityActions() {
 // A screen reader takes each window for a window with its caption, active while it is, each panel for
 // a panel, and each verdict for a notification, which it speaks as soon as it appears.
 void TestAccessibility::windowsPanelsAndVerdicts() {
+  test::BuildEveryWindow();
   QVERIFY(QTest::qWaitForWindowActive(&program_->Main()));
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->objectName().startsWith(QLatin1String("Form"))) {
@@ -105,6 +106,7 @@ void TestAccessibility::windowsPanelsAndVerdicts() {
 // the choice it belongs to. (The drill's answer box is named by its example once a drill runs:
 // drillAnswerBoxNamedByItsExample.)
 void TestAccessibility::focusableControlsHaveNames() {
+  test::BuildEveryWindow();
   QStringList unnamed;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->objectName().startsWith(QLatin1String("Form")) || window->objectName() == u"Form4") {

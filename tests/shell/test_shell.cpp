@@ -583,6 +583,7 @@ void TestShell::windowsOpenWhollyOnScreen() {
 }
 
 void TestShell::layoutOfEveryWindow() {
+  test::BuildEveryWindow();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->objectName().startsWith(QStringLiteral("Form"))) {
       continue;
@@ -606,6 +607,7 @@ void TestShell::windowsLaidOutSmallerToFit_data() {
 // control's geometry and text by one factor, every control whole and its text fitting; given room
 // again, it stands exactly as its table gives it.
 void TestShell::windowsLaidOutSmallerToFit() {
+  test::BuildEveryWindow();
   QFETCH(double, width_share);
   QFETCH(double, height_share);
   int windows = 0;
@@ -722,6 +724,7 @@ void TestShell::platformOfTheSession() {
 
 // Every colour every widget of every window is drawn with, by window, widget and role.
 QStringList DrawnColours() {
+  test::BuildEveryWindow();
   QStringList colours;
   const QPalette::ColorRole roles[] = {
       QPalette::Window, QPalette::WindowText, QPalette::Button,    QPalette::ButtonText,
@@ -783,6 +786,7 @@ void TestShell::coloursWhateverTheDesktopTheme() {
 // Run as it is and, by CTest, once more under Qt's GTK theme with GNOME's dark style (GTK_THEME names
 // it): every window keeps the light colours it is drawn for, and its texts the colours of their tables.
 void TestShell::lightColoursUnderTheDesktopScheme() {
+  test::BuildEveryWindow();
   if (qEnvironmentVariable("GTK_THEME").contains(QStringLiteral("dark"))) {
     // The condition is real: the desktop's scheme reaches Qt, and Fusion's own palette follows it.
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));

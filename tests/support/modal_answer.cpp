@@ -106,10 +106,21 @@ bool WaitForActive(const QWidget& window, int timeout_ms) {
 QWidget* FindWindow(const QString& name) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget->objectName() == name) {
+      if (auto* window = qobject_cast<Window*>(widget)) {
+        window->EnsureBuilt();
+      }
       return widget;
     }
   }
   return nullptr;
+}
+
+void BuildEveryWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<Window*>(widget)) {
+      window->EnsureBuilt();
+    }
+  }
 }
 
 }  // namespace cifrolad::test

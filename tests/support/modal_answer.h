@@ -69,7 +69,11 @@ void RunInModal(QAction* command, const QString& name, const std::function<void(
 // before the platform has activated the window itself.
 bool WaitForActive(const QWidget& window, int timeout_ms = 5000);
 
-// Finds a top-level window of the program by its name.
+// Finds a top-level window of the program by its name, with its controls made (a window makes them when
+// first needed), so that the test can look them up by name.
 QWidget* FindWindow(const QString& name);
+
+// Makes the controls of every window of the program, for a test that looks at all of them.
+void BuildEveryWindow();
 
 }  // namespace cifrolad::test
