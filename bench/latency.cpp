@@ -353,8 +353,7 @@ class Latency {
               WhenShown(QStringLiteral("Form1"), [&settings](QWidget&) { settings.close(); });
             });
           });
-          Open("Form5",
-               [&drill] { QTest::mouseClick(Get<QPushButton>(drill, "BitBtn1"), Qt::LeftButton); });
+          Open("Form5", [&drill] { QTest::mouseClick(Get<QPushButton>(drill, "BitBtn1"), Qt::LeftButton); });
         });
         auto* name = Get<QLineEdit>(name_window, "Edit1");
         Type(name, QStringLiteral("Соня"));

@@ -70,7 +70,8 @@ QString ClipModule::Folder() {
   if (!ChosenFolder().isEmpty()) {
     return ChosenFolder();
   }
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" CIFROLAD_MODULE_FROM_PROGRAM));
+  return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/" CIFROLAD_MODULE_FROM_PROGRAM));
 }
 
 void ClipModule::UseFolder(const QString& folder) {
