@@ -1,6 +1,7 @@
 #include "drill/clip/clip_module.h"
 
 #include "drill/clip/built_module.h"
+#include "drill/clip/sealed_library.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -8,10 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <cstdio>
 #include <mutex>
+#include <optional>
 
 namespace cifrolad {
 namespace {
@@ -22,21 +23,26 @@ QString& ChosenFolder() {
 }
 
 void ReportFailure(const QString& why) {
-  QString line = QStringLiteral("cifrolad: clips cannot be played: ") + why;
+  QString line = QStringLiteral("cifrolad: the clip module cannot be loaded: ") + why;
   line.replace(u'\n', u' ');
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
-// Whether the file at `path` is the module this program was built with. Loading anything else could take
-// the program down with it: a file cut short faults when the loader maps the part that is missing, and a
-// foreign library runs its own code as it loads.
-bool IsBuiltModule(const QString& path) {
+// The bytes of the file at `path` when they are the module this program was built with, else nothing.
+// Loading anything else could take the program down with it: a foreign library runs its own code as it
+// loads. Read once, so that what is loaded is what was checked.
+std::optional<QByteArray> ReadBuiltModule(const QString& path) {
   QFile file(path);
-  if (file.size() != kBuiltModuleSize || !file.open(QIODevice::ReadOnly)) {
-    return false;
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
   }
-  QCryptographicHash digest(QCryptographicHash::Sha256);
-  return digest.addData(&file) && digest.result().toHex() == QByteArray(kBuiltModuleSha256);
+  // One byte more than the module's size tells a longer file from the module.
+  QByteArray bytes = file.read(kBuiltModuleSize + 1);
+  if (bytes.size() != kBuiltModuleSize ||
+      QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != QByteArray(kBuiltModuleSha256)) {
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 NewClipDecoderFunction Load(const QString& folder) {
@@ -45,19 +51,19 @@ NewClipDecoderFunction Load(const QString& folder) {
     ReportFailure(QStringLiteral("%1 was not found").arg(path));
     return nullptr;
   }
-  if (!IsBuiltModule(path)) {
+  const std::optional<QByteArray> module = ReadBuiltModule(path);
+  if (!module) {
     ReportFailure(QStringLiteral("%1 is not the clip module this program was built with").arg(path));
     return nullptr;
   }
-  // Never unloaded (destroying a QLibrary leaves its library loaded): decoders it made may still be in use
-  // on another thread while the program ends.
-  static QLibrary library;
-  library.setFileName(path);
-  if (!library.load()) {
-    ReportFailure(library.errorString());
+  // Never unloaded: decoders it made may still be in use on another thread while the program ends.
+  QString error;
+  void* library = LoadSealedLibrary(*module, path, error);
+  if (library == nullptr) {
+    ReportFailure(error);
     return nullptr;
   }
-  const auto make = reinterpret_cast<NewClipDecoderFunction>(library.resolve(kNewClipDecoderName));
+  const auto make = reinterpret_cast<NewClipDecoderFunction>(FindSymbol(library, kNewClipDecoderName));
   if (make == nullptr) {
     ReportFailure(QStringLiteral("%1 is not a clip module of this program's version").arg(path));
   }

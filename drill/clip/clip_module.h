@@ -1,7 +1,8 @@
 // Finds and loads the clip module, the shared library with every call into FFmpeg, the first time a clip
 // is to be played, and keeps it loaded for the rest of the run. The module is installed in lib/cifrolad
 // beside the bin folder of the executable; the build puts it in the same place relative to the program.
-// Only the module the program was built with is loaded (its size and digest, drill/clip/built_module.h).
+// Only the module the program was built with is loaded (its size and digest, drill/clip/built_module.h),
+// from the very bytes that were checked (drill/clip/sealed_library.h), with every symbol bound at once.
 // Without a module that loads, clips do not play: one line on standard error says why, once.
 #pragma once
 

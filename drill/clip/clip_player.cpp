@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStringList>
 #include <QThread>
 
@@ -112,9 +113,16 @@ bool ClipPlayer::StartInFolder(const QString& folder, QSize max_size) {
 }
 
 bool ClipPlayer::Begin(std::function<QString()> locate, QSize max_size) {
-  Stop();
   if (max_size.isValid() && max_size.isEmpty()) {
     return false;
+  }
+  if (play_ != 0) {
+    const QPointer<ClipPlayer> alive(this);
+    End();
+    // A receiver of Stopped() began a play of its own, which goes on, or destroyed the player.
+    if (alive.isNull() || play_ != 0) {
+      return false;
+    }
   }
   StartThread();
   play_ = control_->Begin();
@@ -127,8 +135,8 @@ bool ClipPlayer::Begin(std::function<QString()> locate, QSize max_size) {
   clock_->WakeIn(kModuleLoadWait.count());
   QMetaObject::invokeMethod(
       worker_,
-      [worker = worker_, play = play_, locate = std::move(locate), max_size] {
-        worker->Play(play, locate, max_size, kFirstFrameWait);
+      [worker = worker_, play = play_, locate = std::move(locate), max_size, now = clock_->TimeSource()] {
+        worker->Play(play, locate, max_size, kFirstFrameWait, now);
       },
       Qt::QueuedConnection);
   return true;
@@ -146,7 +154,8 @@ void ClipPlayer::PrepareInFolder(const QString& folder, QSize max_size) {
   QMetaObject::invokeMethod(
       worker_,
       [worker = worker_, preparation, locate = [lookup = lookup_, folder] { return lookup(folder); },
-       max_size] { worker->Prepare(preparation, locate, max_size, kFirstFrameWait); },
+       max_size,
+       now = clock_->TimeSource()] { worker->Prepare(preparation, locate, max_size, kFirstFrameWait, now); },
       Qt::QueuedConnection);
 }
 

@@ -70,8 +70,8 @@ class ClipPlayer : public QWidget {
 
   // How plays started by folder find their clip; FindClip unless replaced (a test's slow folder).
   void SetClipLookup(ClipLookup lookup);
-  // The clock the player's waits and frames go by, instead of the steady clock; the player takes it
-  // over. Only while no clip plays.
+  // The clock the player's waits, frames and decoding deadlines go by, instead of the steady clock; the
+  // player takes it over. Only while no clip plays.
   void SetFrameClock(FrameClock* clock);
 
   // Begins playing the clip at `path`, stopping a play in progress first, and returns at once. The player
@@ -79,7 +79,9 @@ class ClipPlayer : public QWidget {
   // `max_size` (keeping the aspect ratio) when larger; an invalid `max_size` sets no limit. The player is
   // never smaller than its minimum size, the frame lying in its top-left corner. Returns false, doing
   // nothing, when `max_size` is empty; otherwise the play ends with one Stopped(), also when the file
-  // turns out not to play (missing, not a regular file, unreadable, damaged).
+  // turns out not to play (missing, not a regular file, unreadable, damaged). Also false, beginning
+  // nothing, when a receiver of the Stopped() of the play it stops begins a play of its own (which goes
+  // on) or destroys the player.
   bool Start(const QString& path, QSize max_size = QSize());
   // The same with the clip of `folder`, looked up by the decoding thread: no clip there is a play that
   // ends without a frame.

@@ -53,11 +53,14 @@ QSize DisplaySize(QSize frame_size, QSize max_size) {
 struct Interruption {
   const PlayControl* control;
   int play;
-  std::chrono::steady_clock::time_point deadline;
+  const ClipWorker::Time* now;
+  qint64 deadline = 0;
+
+  void SetDeadline(std::chrono::milliseconds wait) { deadline = (*now)() + wait.count(); }
 
   static bool Check(void* context) {
     const auto& self = *static_cast<const Interruption*>(context);
-    return !self.control->IsWanted(self.play) || std::chrono::steady_clock::now() >= self.deadline;
+    return !self.control->IsWanted(self.play) || (*self.now)() >= self.deadline;
   }
 };
 
@@ -67,7 +70,7 @@ ClipWorker::ClipWorker(std::shared_ptr<PlayControl> control, QString module_fold
     : control_(std::move(control)), module_folder_(std::move(module_folder)) {}
 
 void ClipWorker::Prepare(int preparation, const Locate& locate, QSize max_size,
-                         std::chrono::milliseconds wait) {
+                         std::chrono::milliseconds wait, const Time& now) {
   if (!control_->IsWanted(preparation)) {
     return;
   }
@@ -77,9 +80,9 @@ void ClipWorker::Prepare(int preparation, const Locate& locate, QSize max_size,
   }
   // Declared before the decoder, which points at it until the decoder is gone (closing the clip may still
   // ask it), so it outlives the decoder.
-  Interruption interruption{control_.get(), preparation, {}};
+  Interruption interruption{control_.get(), preparation, &now};
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
-  interruption.deadline = std::chrono::steady_clock::now() + wait;
+  interruption.SetDeadline(wait);
   const QByteArray file = QFile::encodeName(path);
   if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
       decoder->ReadFrame()) {
@@ -93,7 +96,7 @@ void ClipWorker::Prepare(int preparation, const Locate& locate, QSize max_size,
 }
 
 void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
-                      std::chrono::milliseconds first_frame_wait) {
+                      std::chrono::milliseconds first_frame_wait, const Time& now) {
   if (!control_->IsWanted(play)) {
     return;  // given up before this thread came to it
   }
@@ -106,12 +109,12 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
     return;
   }
   // Outlives the decoder, which points at it until it is gone.
-  Interruption interruption{control_.get(), play, {}};
+  Interruption interruption{control_.get(), play, &now};
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
   if (!control_->IsWanted(play)) {
     return;  // given up while the module loaded
   }
-  interruption.deadline = std::chrono::steady_clock::now() + first_frame_wait;
+  interruption.SetDeadline(first_frame_wait);
   emit Opening(play);
   const QByteArray file = QFile::encodeName(path);
   int frames = 0;
@@ -135,7 +138,7 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
       due = DueTime(frames, decoder->FrameTime(), first_time, interval, due);
       emit FrameReady(play, frames, due, frame);
       ++frames;
-      interruption.deadline = std::chrono::steady_clock::now() + kReadWait;
+      interruption.SetDeadline(kReadWait);
       if (!decoder->ReadFrame()) {
         break;
       }

@@ -1,7 +1,8 @@
 // The clip player's decoding thread: it opens the clip through the clip module and decodes its frames a
 // few ahead of the screen, each converted to the size it is shown at, and hands them to the interface
 // thread by queued signals. Nothing here waits for the interface thread, and nothing on the interface
-// thread waits for this: a play the player no longer wants ends here at the next interrupt check.
+// thread waits for this: a play the player no longer wants ends here at the next interrupt check. Its
+// deadlines go by the player's clock, so a test's clock holds them too.
 #pragma once
 
 #include <QImage>
@@ -30,17 +31,21 @@ class ClipWorker : public QObject {
 
   // Where the clip is: called on the decoding thread, it may read the file system (an empty path: none).
   using Locate = std::function<QString()>;
+  // The milliseconds of the player's clock (FrameClock::TimeSource), which the deadlines go by.
+  using Time = std::function<qint64()>;
 
   // Runs on the decoding thread until the clip ends or `play` is no longer wanted. Opening the clip and
   // decoding its first frame may take `first_frame_wait` from the moment the clip is found and the clip
   // module is ready; frames larger than `max_size` are scaled down to fit it, keeping their aspect ratio
   // (an invalid `max_size` sets no limit).
-  void Play(int play, const Locate& locate, QSize max_size, std::chrono::milliseconds first_frame_wait);
+  void Play(int play, const Locate& locate, QSize max_size, std::chrono::milliseconds first_frame_wait,
+            const Time& now);
   // Runs on the decoding thread: finds the clip, loads the clip module and decodes the clip's first frame
   // once, throwing it away, so that the first play of a run finds the module, FFmpeg and the clip in
   // memory. `preparation` is wanted like a play; it ends as soon as it is not (a play begins, the player
   // goes), and takes `wait` at most once the module is loaded.
-  void Prepare(int preparation, const Locate& locate, QSize max_size, std::chrono::milliseconds wait);
+  void Prepare(int preparation, const Locate& locate, QSize max_size, std::chrono::milliseconds wait,
+               const Time& now);
 
  signals:
   // The clip of `play` was found, the clip module is ready (loaded at the first play of a run), and the

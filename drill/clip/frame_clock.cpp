@@ -19,6 +19,10 @@ qint64 FrameClock::Now() const {
   return since_.elapsed();
 }
 
+std::function<qint64()> FrameClock::TimeSource() const {
+  return [since = since_] { return since.elapsed(); };
+}
+
 void FrameClock::WakeIn(qint64 ms) {
   timer_->start(static_cast<int>(std::clamp<qint64>(ms, 0, std::numeric_limits<int>::max())));
 }

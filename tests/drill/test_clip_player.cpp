@@ -184,26 +184,10 @@ class FrameLog : public QObject {
 };
 
 // Runs play number `play` of a player (counted by its stops) on the test's clock until it stops; `log`
-// holds the frames of this play alone. Once the first frame is on show the clock moves a millisecond at a
-// time, and never on to the time of frame i (i times `interval` after the first) before frame i - 1 is on
-// show, or a good while has passed for a frame that may not come (the end of a damaged clip): a slow
-// machine delays a frame but never makes the player drop one.
-void PlayOnTheTestsClock(test::ManualFrameClock& clock, const FrameLog& log, int interval, int play = 1) {
-  constexpr int kFrameWaitMs = 3000;
-  // Far beyond any clip the tests play at this pace, should the player never stop.
-  constexpr qint64 kLimitMs = 60000;
-  QTRY_VERIFY_WITH_TIMEOUT(!log.indices.isEmpty() || log.stops >= play, 10000);
-  const qint64 start = clock.Now();
-  while (log.stops < play && clock.Now() - start < kLimitMs) {
-    const qint64 next = clock.Now() + 1 - start;
-    if (next % interval == 0) {
-      const bool came = QTest::qWaitFor(
-          [&] { return log.stops >= play || log.indices.size() >= next / interval; }, kFrameWaitMs);
-      Q_UNUSED(came);  // the frame need not exist
-    }
-    clock.Advance(1);
-    QCoreApplication::processEvents();
-  }
+// holds the frames of this play alone.
+bool PlayOnTheTestsClock(test::ManualFrameClock& clock, const FrameLog& log, int interval, int play = 1) {
+  return test::PlayOnTheTestsClock(
+      clock, [&] { return log.indices.size(); }, [&] { return log.stops >= play; }, interval);
 }
 
 // The lines of a clip probe's output (tests/support/clip_probe.cpp) and what it wrote to standard error.
@@ -234,21 +218,47 @@ int Figure(const QString& line, const QString& label) {
 }
 
 // An environment in which loading the clip module hangs, for `seconds` or (when empty) for longer than
-// any test: the hanging library, under the name the module asks the system's loader for libavformat by, is
-// found first. The real module is loaded, after its size and digest are checked, and the loader holds its
-// lock while it waits.
+// any test: the system's loader waits while it loads libavformat for the module, holding its lock, as on a
+// hung disk (tests/support/hanging_load.cpp). The real module is loaded, after its size and digest are
+// checked.
 QProcessEnvironment HangingLoad(const QString& seconds) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  const QString folder = QDir::current().absoluteFilePath(QStringLiteral("hanging"));
-  if (QDir().mkpath(folder)) {
-    QFile::copy(QStringLiteral(CIFROLAD_HANGING_MODULE),
-                folder + u'/' + QStringLiteral(CIFROLAD_AVFORMAT_FILE_NAME));
-  }
-  environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+  environment.insert(QStringLiteral("LD_AUDIT"), QStringLiteral(CIFROLAD_HANGING_LOAD));
   if (!seconds.isEmpty()) {
     environment.insert(QStringLiteral("CIFROLAD_HANG_SECONDS"), seconds);
   }
   return environment;
+}
+
+// An environment in which the system's loader finds a library that defines nothing under libavformat's
+// file name before the real one, as with a foreign FFmpeg on the library path.
+QProcessEnvironment ForeignAvformat() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString folder = QDir::current().absoluteFilePath(QStringLiteral("foreign"));
+  if (QDir().mkpath(folder)) {
+    QFile::copy(QStringLiteral(CIFROLAD_EMPTY_LIBRARY),
+                folder + u'/' + QStringLiteral(CIFROLAD_AVFORMAT_FILE_NAME));
+  }
+  environment.insert(QStringLiteral("LD_LIBRARY_PATH"), folder);
+  return environment;
+}
+
+// A copy of the clip probe in bin/ of a folder laid out as an installation, and where its clip module goes.
+struct InstalledProbe {
+  QString program;
+  QString module;
+};
+
+InstalledProbe InstallProbe() {
+  QDir here = QDir::current();
+  InstalledProbe probe{
+      here.absoluteFilePath(QStringLiteral("bin/probe")),
+      here.absoluteFilePath(QStringLiteral("lib/cifrolad/") + QString::fromLatin1(ClipModule::kFileName))};
+  if (!here.mkpath(QStringLiteral("bin")) || !here.mkpath(QStringLiteral("lib/cifrolad")) ||
+      !QFile::copy(QStringLiteral(CIFROLAD_CLIP_PROBE), probe.program)) {
+    probe.program.clear();
+  }
+  return probe;
 }
 
 // The threads of this process that decode clips, by the name the player gives them.
@@ -317,6 +327,8 @@ class TestClipPlayer : public test::ProgramTest {
   void destroyingAPlayerWhileTheModuleLoads();
   void moduleWhereInstalled_data();
   void moduleWhereInstalled();
+  void moduleChangedAfterTheFirstClip_data();
+  void moduleChangedAfterTheFirstClip();
 };
 
 // The clip module where the build writes it, not beside this test.
@@ -429,7 +441,7 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
   QVERIFY(host.player->IsPlaying());
-  PlayOnTheTestsClock(*clock, log, interval);
+  QVERIFY(PlayOnTheTestsClock(*clock, log, interval));
   QTRY_COMPARE(log.stops, 1);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
@@ -710,8 +722,7 @@ void TestClipPlayer::clipFiles() {
   }
 
   Host host;
-  // Frames go by the test's clock (every clip here runs at 10 frames a second); opening a file and
-  // reading it end by their own limits.
+  // Frames and deadlines go by the test's clock (every clip here runs at 10 frames a second).
   auto* clock = new test::ManualFrameClock;
   host.player->SetFrameClock(clock);
   host.show();
@@ -730,8 +741,10 @@ void TestClipPlayer::clipFiles() {
   QVERIFY2(answered_after < kAnswerWithinMs, qPrintable(QStringLiteral("after %1 ms").arg(answered_after)));
   if (slow) {
     QCOMPARE(stops_when_answered, 0);
+    // FFmpeg scans the file for seconds of the machine's time: on the clip's clock its waits run out.
+    clock->Advance(ClipPlayer::kModuleLoadWait.count() + ClipPlayer::kFirstFrameWait.count());
   }
-  PlayOnTheTestsClock(*clock, log, 100);
+  QVERIFY(PlayOnTheTestsClock(*clock, log, 100));
   QCOMPARE(log.stops, 1);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
@@ -741,7 +754,7 @@ void TestClipPlayer::clipFiles() {
   QVERIFY(WriteClip("next.avi", QSize(64, 48), Colours(1), 10));
   log.Clear();
   QVERIFY(host.player->Start("next.avi", kRoom));
-  PlayOnTheTestsClock(*clock, log, 100, 2);
+  QVERIFY(PlayOnTheTestsClock(*clock, log, 100, 2));
   QCOMPARE(log.indices, QList<int>{0});
   QCOMPARE(log.stops, 2);
 }
@@ -758,7 +771,7 @@ void TestClipPlayer::playsWhatATruncatedClipHolds() {
   host.show();
   FrameLog log(host.player);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  PlayOnTheTestsClock(*clock, log, 100);
+  QVERIFY(PlayOnTheTestsClock(*clock, log, 100));
   QTRY_COMPARE(log.stops, 1);
   QVERIFY(!host.player->isVisible());
   // The damaged frame may or may not be shown, in part; nothing after it is.
@@ -921,34 +934,39 @@ void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads() {
 void TestClipPlayer::moduleWhereInstalled_data() {
   QTest::addColumn<QString>("module");
   QTest::addColumn<int>("frames");
-  QTest::newRow("the clip module") << "module" << 3;
-  QTest::newRow("no module") << "missing" << 0;
-  QTest::newRow("not a library") << "text" << 0;
-  QTest::newRow("a library that is no clip module") << "other library" << 0;
-  QTest::newRow("the clip module cut short") << "cut short" << 0;
-  QTest::newRow("a library that crashes as it loads") << "crashing" << 0;
+  // What the one line on standard error says after "cifrolad: the clip module cannot be loaded: ".
+  QTest::addColumn<QString>("said");
+  const QString not_built = QStringLiteral("is not the clip module this program was built with");
+  QTest::newRow("the clip module") << "module" << 3 << "";
+  QTest::newRow("no module") << "missing" << 0 << "was not found";
+  QTest::newRow("not a library") << "text" << 0 << not_built;
+  QTest::newRow("a library that is no clip module") << "other library" << 0 << not_built;
+  QTest::newRow("the clip module cut short") << "cut short" << 0 << not_built;
+  QTest::newRow("the clip module and more") << "longer" << 0 << not_built;
+  QTest::newRow("a library that crashes as it loads") << "crashing" << 0 << not_built;
+  QTest::newRow("a foreign libavformat first in the loader's path")
+      << "foreign FFmpeg" << 0 << "undefined symbol";
 }
 
 // The program finds its clip module in lib/cifrolad beside the folder of its executable, as both are
-// installed, and loads it only when it is the module the program was built with. Without one there, a
+// installed, and loads it only when it is the module the program was built with, binding every symbol of
+// it and of FFmpeg as it loads. Without one there, or with an FFmpeg that lacks what the module needs, a
 // clip behaves as no clip: no frame, one stop for every play, and one line on standard error for the
-// whole run; a damaged or foreign library is never loaded, so it cannot take the program down. The probe runs
-// from a copy in bin/ of a folder laid out as an installation.
+// whole run; a damaged or foreign library is never run, so it cannot take the program down.
 void TestClipPlayer::moduleWhereInstalled() {
   QFETCH(QString, module);
   QFETCH(int, frames);
-  QVERIFY(QDir::current().mkpath("bin") && QDir::current().mkpath("lib/cifrolad"));
-  const QString probe = QDir::current().absoluteFilePath("bin/probe");
-  QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_PROBE), probe));
-  const QString installed = QDir::current().absoluteFilePath(QStringLiteral("lib/cifrolad/") +
-                                                             QString::fromLatin1(ClipModule::kFileName));
-  if (module == QLatin1String("module")) {
+  QFETCH(QString, said);
+  const InstalledProbe probe = InstallProbe();
+  const QString& installed = probe.module;
+  if (module == QLatin1String("module") || module == QLatin1String("foreign FFmpeg")) {
     QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), installed));
   } else if (module == QLatin1String("text")) {
     QVERIFY(WriteBytes(installed, "not a library\n"));
-  } else if (module == QLatin1String("cut short")) {
-    QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), installed));
-    QVERIFY(QFile::resize(installed, QFileInfo(installed).size() * 3 / 4));
+  } else if (module == QLatin1String("cut short") || module == QLatin1String("longer")) {
+    QByteArray bytes = ReadBytes(QStringLiteral(CIFROLAD_CLIP_MODULE));
+    bytes = module == QLatin1String("longer") ? bytes + '\0' : bytes.left(bytes.size() * 3 / 4);
+    QVERIFY(WriteBytes(installed, bytes));
   } else if (module == QLatin1String("crashing")) {
     QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CRASHING_MODULE), installed));
   } else if (module == QLatin1String("other library")) {
@@ -960,22 +978,52 @@ void TestClipPlayer::moduleWhereInstalled() {
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
 
   const QString clip = ClipPlayer::FindClip();
-  const ProbeRun run = RunProbe(probe, {clip, clip});
+  const ProbeRun run =
+      RunProbe(probe.program, {clip, clip},
+               module == QLatin1String("foreign FFmpeg") ? ForeignAvformat()
+                                                         : QProcessEnvironment::systemEnvironment());
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 4);
   QCOMPARE(Figure(run.lines[0], "libraries, "), 0);
   const QString play = QStringLiteral("play: %1 frames, 1 stops").arg(frames);
   QVERIFY2(run.lines[1] == play && run.lines[2] == play,
            qPrintable(run.lines.join(u'\n') + u'\n' + run.errors));
-  const QStringList said = run.errors.split(u'\n').filter(QStringLiteral("cifrolad: "));
+  const QStringList lines = run.errors.split(u'\n').filter(QStringLiteral("cifrolad: "));
   if (frames > 0) {
     QVERIFY2(Figure(run.lines[3], "after the plays: ") >= 4, qPrintable(run.lines[3]));
-    QVERIFY2(said.isEmpty(), qPrintable(run.errors));
+    QVERIFY2(lines.isEmpty(), qPrintable(run.errors));
   } else {
     QCOMPARE(run.lines[3], QStringLiteral("after the plays: 0 FFmpeg libraries"));
-    QVERIFY2(said.size() == 1 && said.first().startsWith(QLatin1String("cifrolad: clips cannot be played: ")),
+    QVERIFY2(lines.size() == 1 &&
+                 lines.first().startsWith(QLatin1String("cifrolad: the clip module cannot be loaded: ")) &&
+                 lines.first().contains(said),
              qPrintable(run.errors));
   }
+}
+
+void TestClipPlayer::moduleChangedAfterTheFirstClip_data() {
+  QTest::addColumn<QString>("change");
+  QTest::newRow("cut short") << "cut short";
+  QTest::newRow("overwritten in place by another program") << "overwritten";
+  QTest::newRow("zeroed") << "zeroed";
+}
+
+// The module's file changed on disk once the module is loaded (a damaged disk, a careless update) leaves
+// the running program alone: it runs the module it checked, so the next clip plays as the first did, and
+// the program ends normally.
+void TestClipPlayer::moduleChangedAfterTheFirstClip() {
+  QFETCH(QString, change);
+  const InstalledProbe probe = InstallProbe();
+  QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), probe.module));
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
+  const QString clip = ClipPlayer::FindClip();
+  const ProbeRun run = RunProbe(probe.program, {QStringLiteral("--change-module=") + change, clip, clip});
+  QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
+  QCOMPARE(run.lines.size(), 4);
+  QCOMPARE(run.lines[1], QStringLiteral("play: 3 frames, 1 stops"));
+  QCOMPARE(run.lines[2], QStringLiteral("play: 3 frames, 1 stops"));
+  QVERIFY2(!run.errors.contains(QLatin1String("cifrolad:")), qPrintable(run.errors));
+  QVERIFY(ReadBytes(probe.module) != ReadBytes(QStringLiteral(CIFROLAD_CLIP_MODULE)));
 }
 
 }  // namespace cifrolad

@@ -9,11 +9,15 @@
 //   after the plays: <m> FFmpeg libraries
 //
 // With --destroy-during-load=<library> before the clips, each play's player is destroyed instead as soon
-// as the library of that file name is mapped (the loader is loading it for the clip module, the first
-// time a clip plays), and its line says what was left of the play then and a few seconds later, once
-// the decoding thread could end:
+// as the library of that file name (or of a versioned name that begins with it) is mapped (the loader is
+// loading it for the clip module, the first time a clip plays), and its line says what was left of the play
+// then and a few seconds later, once the decoding thread could end:
 //
 //   destroyed during the load: thread left <0|1>; after it: thread left <0|1>, decoding threads <n>
+//
+// With --change-module=<cut short|overwritten|zeroed> before the clips, the clip module's file is changed
+// in place that way once the first clip has played, as a damaged disk or a careless update might while
+// the program runs.
 #include "drill/clip/clip_module.h"
 #include "drill/clip/clip_player.h"
 #include "shell/main_window.h"
@@ -35,6 +39,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -105,12 +110,20 @@ int DecodingThreads() {
   return count;
 }
 
+// Whether a library is mapped whose file name is `library` or, as with a versioned file that the loader
+// found by its soname, begins with it.
+bool IsMapped(const QString& library) {
+  const QSet<QString> names = MappedLibraries();
+  return std::any_of(names.begin(), names.end(),
+                     [&](const QString& name) { return name.startsWith(library); });
+}
+
 void DestroyDuringLoad(const QString& path, const QString& library) {
   auto player = std::make_unique<ClipPlayer>();
   QElapsedTimer waited;
   waited.start();
   if (player->Start(path, QSize(500, 221))) {
-    while (!MappedLibraries().contains(library) && waited.elapsed() < kStartUpLimitMs) {
+    while (!IsMapped(library) && waited.elapsed() < kStartUpLimitMs) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
   }
@@ -125,6 +138,26 @@ void DestroyDuringLoad(const QString& path, const QString& library) {
   }
   std::printf("destroyed during the load: thread left %d; after it: thread left %d, decoding threads %d\n",
               left ? 1 : 0, ClipPlayer::DecodingThreadLeft() ? 1 : 0, DecodingThreads());
+}
+
+// Changes the clip module's file in place: the same file, so whatever maps it would see the change.
+bool ChangeModule(const QString& how) {
+  QFile module(QDir(ClipModule::Folder()).filePath(QString::fromLatin1(ClipModule::kFileName)));
+  const qint64 size = module.size();
+  if (how == QLatin1String("cut short")) {
+    return module.resize(size / 2);
+  }
+  if (how == QLatin1String("zeroed")) {
+    return module.open(QIODevice::ReadWrite) && module.write(QByteArray(size, '\0')) == size;
+  }
+  if (how == QLatin1String("overwritten")) {
+    // As cp writes another file over it: emptied, then written anew, here with this program's own bytes.
+    QFile other(QCoreApplication::applicationFilePath());
+    const QByteArray bytes = other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray();
+    return !bytes.isEmpty() && module.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           module.write(bytes) == bytes.size();
+  }
+  return false;
 }
 
 }  // namespace
@@ -153,11 +186,20 @@ int Run(int argc, char* argv[]) {
   if (!clips.isEmpty() && clips.first().startsWith(destroy)) {
     hanging_library = clips.takeFirst().mid(destroy.size());
   }
-  for (const QString& clip : clips) {
+  const QString change = QStringLiteral("--change-module=");
+  QString change_module;
+  if (!clips.isEmpty() && clips.first().startsWith(change)) {
+    change_module = clips.takeFirst().mid(change.size());
+  }
+  for (qsizetype i = 0; i < clips.size(); ++i) {
     if (hanging_library.isEmpty()) {
-      Play(clip);
+      Play(clips[i]);
     } else {
-      DestroyDuringLoad(clip, hanging_library);
+      DestroyDuringLoad(clips[i], hanging_library);
+    }
+    if (i == 0 && !change_module.isEmpty() && !ChangeModule(change_module)) {
+      std::fputs("the clip module could not be changed\n", stderr);
+      return 1;
     }
   }
   std::printf("after the plays: %lld FFmpeg libraries\n",
