@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace cifrolad {
 namespace {
@@ -136,108 +137,146 @@ QString RealToText(double value, QChar separator) {
   return text;
 }
 
-std::optional<double> TextToReal(QStringView text, QChar separator) {
-  qsizetype pos = SkipSpaces(text, 0);
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-    negative = text[pos] == u'-';
-    ++pos;
-  }
+namespace {
 
-  // The digits are copied into a plain C string ("int.frac e exp") for from_chars, which converts with
-  // correct rounding whatever the mantissa's length and never looks at the locale.
+// A real number as the pupil typed it, in pieces of plain ASCII, ready for from_chars.
+struct RealPieces {
+  bool negative = false;
   std::string whole_digits;
   std::string fraction_digits;
+  std::string exponent_text;  // an optional '-' and the exponent's digits; empty when there is no exponent
+};
+
+// An optional '+' or '-' at pos; true when it makes the number negative.
+bool ReadSign(QStringView text, qsizetype& pos) {
+  if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+    const bool negative = text[pos] == u'-';
+    ++pos;
+    return negative;
+  }
+  return false;
+}
+
+// The row of decimal digits at pos, possibly empty.
+std::string ReadDigits(QStringView text, qsizetype& pos) {
+  std::string digits;
   while (pos < text.size() && IsDecimalDigit(text[pos])) {
-    whole_digits.push_back(static_cast<char>(text[pos].unicode()));
+    digits.push_back(static_cast<char>(text[pos].unicode()));
     ++pos;
   }
+  return digits;
+}
+
+// The separator and the digits after it, possibly none; no separator, no fraction.
+std::string ReadFraction(QStringView text, qsizetype& pos, QChar separator) {
   if (pos < text.size() && text[pos] == separator) {
     ++pos;
-    while (pos < text.size() && IsDecimalDigit(text[pos])) {
-      fraction_digits.push_back(static_cast<char>(text[pos].unicode()));
-      ++pos;
-    }
+    return ReadDigits(text, pos);
   }
-  if (whole_digits.empty() && fraction_digits.empty()) {
+  return {};
+}
+
+// An optional exponent: 'E' or 'e', an optional sign, then at least one digit. Gives the exponent's
+// text (empty when there is none), or nothing when a mark has no digits after it.
+std::optional<std::string> ReadExponent(QStringView text, qsizetype& pos) {
+  if (pos == text.size() || (text[pos] != u'E' && text[pos] != u'e')) {
+    return std::string();
+  }
+  ++pos;
+  std::string exponent_text = ReadSign(text, pos) ? "-" : "";
+  const std::string digits = ReadDigits(text, pos);
+  if (digits.empty()) {
     return std::nullopt;
   }
+  return exponent_text + digits;
+}
 
-  std::string exponent_text;
-  if (pos < text.size() && (text[pos] == u'E' || text[pos] == u'e')) {
-    ++pos;
-    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-      if (text[pos] == u'-') {
-        exponent_text.push_back('-');
-      }
-      ++pos;
-    }
-    const qsizetype first_digit = pos;
-    while (pos < text.size() && IsDecimalDigit(text[pos])) {
-      exponent_text.push_back(static_cast<char>(text[pos].unicode()));
-      ++pos;
-    }
-    if (pos == first_digit) {
-      return std::nullopt;
+// The power of ten of the first non-zero mantissa digit, before the exponent applies.
+long long FirstDigitPower(const RealPieces& pieces) {
+  const auto first_nonzero = pieces.whole_digits.find_first_not_of('0');
+  if (first_nonzero != std::string::npos) {
+    return static_cast<long long>(pieces.whole_digits.size() - first_nonzero) - 1;
+  }
+  return -static_cast<long long>(pieces.fraction_digits.find_first_not_of('0')) - 1;
+}
+
+// The exponent's value, saturated: only its sign and rough size matter when the number is out of range.
+long long SaturatedExponent(const std::string& exponent_text) {
+  long long exponent = 0;
+  const bool exponent_negative = !exponent_text.empty() && exponent_text[0] == '-';
+  for (char c : exponent_text) {
+    if (c != '-' && exponent < 1'000'000'000) {
+      exponent = exponent * 10 + (c - '0');
     }
   }
-  if (SkipSpaces(text, pos) != text.size()) {
+  return exponent_negative ? -exponent : exponent;
+}
+
+// The magnitude of a number from_chars found out of range. It reports both ends of the range alike. Too
+// large is not a number (up to the largest double as written, which reads as the largest double); too
+// small to hold even as a denormal is read as zero, just as a pupil's "0,000…01" is a tiny but valid
+// answer. Which end it is follows from the decimal position of the first non-zero digit.
+std::optional<double> OutOfRangeMagnitude(const RealPieces& pieces) {
+  const long long power = FirstDigitPower(pieces) + SaturatedExponent(pieces.exponent_text);
+  if (power < 0) {
+    return 0.0;
+  }
+  if (!WithinLargestWritten(pieces.whole_digits + pieces.fraction_digits, power)) {
     return std::nullopt;
   }
+  return std::numeric_limits<double>::max();
+}
 
-  std::string c_text = whole_digits.empty() ? std::string("0") : whole_digits;
+// The magnitude the pieces stand for. They are copied into a plain C string ("int.frac e exp") for
+// from_chars, which converts with correct rounding whatever the mantissa's length and never looks at the
+// locale.
+std::optional<double> PiecesToMagnitude(const RealPieces& pieces) {
+  std::string c_text = pieces.whole_digits.empty() ? std::string("0") : pieces.whole_digits;
   c_text += '.';
-  c_text += fraction_digits.empty() ? std::string("0") : fraction_digits;
-  if (!exponent_text.empty()) {
+  c_text += pieces.fraction_digits.empty() ? std::string("0") : pieces.fraction_digits;
+  if (!pieces.exponent_text.empty()) {
     c_text += 'e';
-    c_text += exponent_text;
+    c_text += pieces.exponent_text;
   }
   double magnitude = 0;
   const auto result =
       std::from_chars(c_text.data(), c_text.data() + c_text.size(), magnitude, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
-    // from_chars reports both ends of the range alike. Too large is not a number; too small to hold
-    // even as a denormal is read as zero, just as a pupil's "0,000…01" is a tiny but valid answer.
-    // Which end it is follows from the decimal position of the first non-zero digit.
-    const auto first_nonzero = whole_digits.find_first_not_of('0');
-    long long position = 0;  // power of ten of the first non-zero digit, before the exponent
-    if (first_nonzero != std::string::npos) {
-      position = static_cast<long long>(whole_digits.size() - first_nonzero) - 1;
-    } else {
-      position = -static_cast<long long>(fraction_digits.find_first_not_of('0')) - 1;
-    }
-    // The exponent is saturated: only its sign and rough size matter here.
-    long long exponent = 0;
-    const bool exponent_negative = !exponent_text.empty() && exponent_text[0] == '-';
-    for (char c : exponent_text) {
-      if (c != '-' && exponent < 1'000'000'000) {
-        exponent = exponent * 10 + (c - '0');
-      }
-    }
-    if (exponent_negative) {
-      exponent = -exponent;
-    }
-    if (position + exponent >= 0) {
-      if (!WithinLargestWritten(whole_digits + fraction_digits, position + exponent)) {
-        return std::nullopt;
-      }
-      magnitude = std::numeric_limits<double>::max();
-      return negative ? -magnitude : magnitude;
-    }
-    magnitude = 0;
-  } else if (result.ec != std::errc() || result.ptr != c_text.data() + c_text.size()) {
+    return OutOfRangeMagnitude(pieces);
+  }
+  if (result.ec != std::errc() || result.ptr != c_text.data() + c_text.size()) {
     return std::nullopt;
   }
-  return negative ? -magnitude : magnitude;
+  return magnitude;
+}
+
+}  // namespace
+
+std::optional<double> TextToReal(QStringView text, QChar separator) {
+  qsizetype pos = SkipSpaces(text, 0);
+  RealPieces pieces;
+  pieces.negative = ReadSign(text, pos);
+  pieces.whole_digits = ReadDigits(text, pos);
+  pieces.fraction_digits = ReadFraction(text, pos, separator);
+  if (pieces.whole_digits.empty() && pieces.fraction_digits.empty()) {
+    return std::nullopt;
+  }
+  std::optional<std::string> exponent_text = ReadExponent(text, pos);
+  if (!exponent_text || SkipSpaces(text, pos) != text.size()) {
+    return std::nullopt;
+  }
+  pieces.exponent_text = std::move(*exponent_text);
+
+  const std::optional<double> magnitude = PiecesToMagnitude(pieces);
+  if (!magnitude) {
+    return std::nullopt;
+  }
+  return pieces.negative ? -*magnitude : *magnitude;
 }
 
 std::optional<std::int32_t> TextToInteger(QStringView text) {
   qsizetype pos = SkipSpaces(text, 0);
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-    negative = text[pos] == u'-';
-    ++pos;
-  }
+  const bool negative = ReadSign(text, pos);
 
   const QStringView rest = text.mid(pos);
   qsizetype hex_prefix = 0;
