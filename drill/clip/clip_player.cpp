@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QThread>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <atomic>
@@ -98,6 +99,8 @@ void ClipPlayer::SetClipLookup(ClipLookup lookup) {
 }
 
 void ClipPlayer::SetFrameClock(FrameClock* clock) {
+  // A play in progress would lose its wake-up with the clock it was set on.
+  Q_ASSERT(play_ == 0);
   delete clock_;
   clock_ = clock;
   clock_->setParent(this);

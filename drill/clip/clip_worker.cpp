@@ -57,6 +57,10 @@ struct Interruption {
   qint64 deadline = 0;
 
   void SetDeadline(std::chrono::milliseconds wait) { deadline = (*now)() + wait.count(); }
+  // `wait` from `from` on the clock, or from now if that is later.
+  void SetDeadline(qint64 from, std::chrono::milliseconds wait) {
+    deadline = std::max(from, (*now)()) + wait.count();
+  }
 
   static bool Check(void* context) {
     const auto& self = *static_cast<const Interruption*>(context);
@@ -125,6 +129,8 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
     emit Opened(play, size, interval);
     const double first_time = decoder->FrameTime();
     qint64 due = 0;
+    // When, on the clock, the first frame was handed over: it goes on show no sooner.
+    qint64 first_handed = 0;
     for (;;) {
       QImage frame(size, QImage::Format_RGB32);
       if (frame.isNull() ||
@@ -136,9 +142,14 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
         return;
       }
       due = DueTime(frames, decoder->FrameTime(), first_time, interval, due);
+      if (frames == 0) {
+        first_handed = now();
+      }
       emit FrameReady(play, frames, due, frame);
       ++frames;
-      interruption.SetDeadline(kReadWait);
+      // The next frame is needed once this one is due, not before: reading ahead of the screen takes
+      // nothing from the time its read may take.
+      interruption.SetDeadline(first_handed + due, kReadWait);
       if (!decoder->ReadFrame()) {
         break;
       }

@@ -22,8 +22,8 @@ class ClipWorker : public QObject {
   Q_OBJECT
 
  public:
-  // How long reading one later frame may take before the clip is taken to end there: a damaged file can
-  // hold a long run of zeros that FFmpeg would scan to the end.
+  // How long reading one later frame may take, from the time the frame before it is due, before the clip
+  // is taken to end there: a damaged file can hold a long run of zeros that FFmpeg would scan to the end.
   static constexpr std::chrono::milliseconds kReadWait{400};
 
   // `module_folder` holds the clip module (drill/clip/clip_module.h).

@@ -1,9 +1,11 @@
 #include "tests/drill/drill_window_test.h"
 
 #include "drill/clip/clip_module.h"
+#include "drill/clip/clip_player.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "tests/drill/drill_steps.h"
+#include "tests/support/manual_frame_clock.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_steps.h"
 
@@ -27,9 +29,18 @@ void DrillWindowTest::initTestCase() {
 }
 
 void DrillWindowTest::init() {
+  // The last test's clock went with its program.
+  clip_clock_ = nullptr;
   ProgramTest::init();
   // As a pupil would, every test starts from the main window on screen and active.
   QVERIFY(QTest::qWaitForWindowActive(&program_->Main()));
+}
+
+ManualFrameClock& DrillWindowTest::ClipClock() {
+  if (clip_clock_ == nullptr) {
+    qFatal("the clip player's clock is given in InDrill's steps, and asked for outside them");
+  }
+  return *clip_clock_;
 }
 
 void DrillWindowTest::InSettings(const std::function<void(QWidget&)>& steps) {
@@ -47,7 +58,17 @@ void DrillWindowTest::InDrill(const std::function<void(QWidget&)>& settings, con
           auto* edit = Get<QLineEdit>(form2, "Edit1");
           Type(edit, name);
           Within(
-              "Form4", [&] { Enter(edit); }, steps);
+              "Form4", [&] { Enter(edit); },
+              [&](QWidget& form4) {
+                // The player is made with the window, at its first showing, and kept for the program's
+                // life: one clock serves every drill of a test. No clip plays before the steps (what
+                // the player prepares in the background meanwhile is no play, and keeps its own clock).
+                if (clip_clock_ == nullptr) {
+                  clip_clock_ = new ManualFrameClock;
+                  Get<ClipPlayer>(form4, "An1")->SetFrameClock(clip_clock_);
+                }
+                steps(form4);
+              });
           Click(form2, "BitBtn2");
         });
     Click(form1, "BitBtn2");

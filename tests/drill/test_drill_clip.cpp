@@ -1,6 +1,10 @@
 // The clip in the drill window: played over the answer box after a wrong answer, stopped by Enter or a
 // click, overtaken by an answer typed before its first frame, and never costing the pupil an answer
 // when it is missing, damaged, huge or in a folder that hangs.
+//
+// The player goes by the test's clock (DrillWindowTest::ClipClock()): frames come, and the player's and
+// its decoding thread's waits run out, only as a test moves it. A test waits on the machine only for
+// work, such as loading the clip module or decoding a frame, and then as long as a slow machine takes.
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/clip/clip_player.h"
@@ -10,6 +14,7 @@
 #include "tests/drill/drill_window_test.h"
 #include "tests/support/clip_files.h"
 #include "tests/support/clip_maker.h"
+#include "tests/support/manual_frame_clock.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/unprivileged_run.h"
@@ -20,6 +25,7 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +46,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
-#include <atomic>
-#include <functional>
-#include <memory>
 
 #include <algorithm>
 #include <atomic>
@@ -137,6 +139,28 @@ bool WriteLongClip(const QString& path, QSize size = QSize(137, 116)) {
 // Somewhere on the drill window's background, away from its controls and labels.
 constexpr QPoint kBackground(20, 150);
 
+// All the player waits for a play's first frame: until the clip begins to open, then until the frame is
+// ready. A play that has shown nothing by then ends unseen.
+constexpr qint64 kPlayersWaitsMs = ClipPlayer::kModuleLoadWait.count() + ClipPlayer::kFirstFrameWait.count();
+
+// Moves the test's clock past the player's waits for a first frame, ten milliseconds at a time with the
+// events of each step handled, so that the decoding thread's word that the clip opens is taken as it
+// would be on the machine's clock; or until `ended()`.
+void RunOutTheWaits(test::ManualFrameClock& clock, const std::function<bool()>& ended) {
+  constexpr qint64 kStep = 10;
+  for (qint64 passed = 0; passed <= kPlayersWaitsMs && !ended(); passed += kStep) {
+    clock.Advance(kStep);
+    QCoreApplication::processEvents();
+  }
+}
+
+// What a play that has ended could still bring comes by now: its waits have run out on the test's clock,
+// and the decoding thread has had as long again of the machine's time to send what it still had.
+void LetTheEndedPlayGo(test::ManualFrameClock& clock) {
+  RunOutTheWaits(clock, [] { return false; });
+  QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+}
+
 }  // namespace
 
 class TestDrillClip : public test::DrillWindowTest {
@@ -178,8 +202,8 @@ void TestDrillClip::wrongAnswerPlaysClip() {
   QFETCH(QString, file);
   QFETCH(QSize, size);
   QFETCH(int, frames);
-  // Slow enough that a busy machine drops no frame.
-  QVERIFY(WriteClip(file, size, Colours(frames), 10));
+  constexpr int kFramesPerSecond = 10;
+  QVERIFY(WriteClip(file, size, Colours(frames), kFramesPerSecond));
   test::MessageAnswerer& answerer = *answerer_;
   bool played = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
@@ -207,7 +231,13 @@ void TestDrillClip::wrongAnswerPlaysClip() {
             drill.OnClockTick();
             QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:01"));
 
-            QTRY_COMPARE(watch.stops, 1);
+            // On the test's clock, which moves on to a frame's time only once the frame before is on show
+            // (or its wait has passed): a slow machine delays the frames but never makes the player drop
+            // one.
+            QVERIFY(test::PlayOnTheTestsClock(
+                ClipClock(), [&] { return watch.frames.size(); }, [&] { return watch.stops > 0; },
+                1000 / kFramesPerSecond, frames));
+            QCOMPARE(watch.stops, 1);
             QCOMPARE(watch.frames, Range(frames));
             QVERIFY(SameColours(watch.colours, Colours(frames)));
             // Every frame at the clip's size, over the box, the player never smaller than the box.
@@ -267,7 +297,8 @@ void TestDrillClip::stoppingTheClip() {
             QVERIFY(an1->IsPlaying());
             QCOMPARE(QApplication::focusWidget(), edit1);
 
-            QTRY_VERIFY(an1->isVisible());
+            // The first play of a run loads the clip module, and a slow machine takes long to.
+            QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
             if (how == QLatin1String("Enter")) {
               Enter(edit1);
             } else if (how == QLatin1String("digits")) {
@@ -306,7 +337,7 @@ void TestDrillClip::stoppingTheClip() {
             QCOMPARE(State().ErrorCount, 1);
             // Nothing of the stopped clip comes later.
             const qsizetype frames = watch.frames.size();
-            QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+            LetTheEndedPlayGo(ClipClock());
             QCOMPARE(watch.frames.size(), frames);
             QVERIFY(an1->isHidden());
             QCOMPARE(watch.stops, 1);
@@ -367,12 +398,12 @@ void TestDrillClip::answerBeforeTheClipShows() {
             }
             QCOMPARE(QApplication::focusWidget(), edit1);
             if (clip_shows) {
-              QTRY_VERIFY(an1->IsShowing());
+              QTRY_VERIFY_WITH_TIMEOUT(an1->IsShowing(), test::kFirstFrameWaitMs);
               an1->Stop();
             } else {
               QVERIFY(!an1->IsPlaying());
               // Nothing of the overtaken clip comes later.
-              QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+              LetTheEndedPlayGo(ClipClock());
               QVERIFY(watch.frames.isEmpty());
               QVERIFY(an1->isHidden());
             }
@@ -422,22 +453,28 @@ void TestDrillClip::backgroundOutsideClip() {
 
 void TestDrillClip::noPlayableClip_data() {
   QTest::addColumn<QString>("kind");
-  QTest::newRow("no file") << "missing";
-  QTest::newRow("empty file") << "empty";
-  QTest::newRow("truncated to the start of its header") << "header start";
-  QTest::newRow("the header, then 256 MiB of zeros") << "zeros after the header";
-  QTest::newRow("text") << "text";
-  QTest::newRow("a folder named bart.avi") << "folder";
-  QTest::newRow("an AVI without frames") << "no frames";
-  QTest::newRow("unreadable") << "unreadable";
+  // Whether the play ends by the player's waits running out rather than by its decoding thread finding
+  // that the file does not play.
+  QTest::addColumn<bool>("ends_by_waits");
+  QTest::newRow("no file") << "missing" << false;
+  QTest::newRow("empty file") << "empty" << false;
+  QTest::newRow("truncated to the start of its header") << "header start" << false;
+  // FFmpeg would scan the zeros for seconds.
+  QTest::newRow("the header, then 256 MiB of zeros") << "zeros after the header" << true;
+  QTest::newRow("text") << "text" << false;
+  QTest::newRow("a folder named bart.avi") << "folder" << false;
+  QTest::newRow("an AVI without frames") << "no frames" << false;
+  QTest::newRow("unreadable") << "unreadable" << false;
 }
 
 // With no clip, or a "bart.avi" that cannot be played, a wrong answer is counted and the box stays as it
 // is after any wrong answer, empty and focused, with no frame shown and no message: every wrong answer
-// begins a play that its decoding thread ends unseen. A clip put in place later plays at the next wrong
-// answer.
+// begins a play that ends unseen, as soon as its decoding thread finds that the file does not play, or
+// else when the player's waits for a first frame run out. A clip put in place later plays at the next
+// wrong answer.
 void TestDrillClip::noPlayableClip() {
   QFETCH(QString, kind);
+  QFETCH(bool, ends_by_waits);
   if (kind == QLatin1String("unreadable") && test::RunningAsRoot()) {
     // Permissions do not stop the superuser.
     const test::UnprivilegedRun run = test::RunCurrentTestUnprivileged();
@@ -464,7 +501,14 @@ void TestDrillClip::noPlayableClip() {
               QCOMPARE(Text(form4, "Label1"), example);
               QCOMPARE(QApplication::focusWidget(), edit1);
               QCOMPARE(edit1->text(), QString());
-              QTRY_VERIFY(!an1->IsPlaying());
+              if (ends_by_waits) {
+                RunOutTheWaits(ClipClock(), [&] { return !an1->IsPlaying(); });
+                QVERIFY(!an1->IsPlaying());
+              } else {
+                // The test's clock stands still: only the decoding thread can end this play, and it
+                // loads the clip module first at the first play, which a slow machine takes long to.
+                QTRY_VERIFY_WITH_TIMEOUT(!an1->IsPlaying(), test::kFirstFrameWaitMs);
+              }
               QVERIFY(an1->isHidden());
               QVERIFY(edit1->isVisible());
               QCOMPARE(edit1->text(), QString());
@@ -484,7 +528,8 @@ void TestDrillClip::noPlayableClip() {
             QVERIFY(WriteLongClip("BART.AVI"));
             const int stops = watch.stops;
             AnswerWrong(edit1, State());
-            QTRY_VERIFY(an1->isVisible());
+            // The clip module may not be loaded yet: no file before needed it.
+            QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
             Enter(edit1);
             QCOMPARE(watch.stops, stops + 1);
             QCOMPARE(State().ErrorCount, 3);
@@ -499,9 +544,13 @@ void TestDrillClip::noPlayableClip() {
 // every answer is judged at once. Once the folder answers, the clip plays at the next wrong answer.
 void TestDrillClip::hungFolderHoldsOnlyTheClip() {
   QVERIFY(WriteLongClip("bart.avi"));
+  // Long enough for any machine to judge the answers below while the folder hangs; a look-up on the
+  // interface thread would hold the whole test, so it gives up in the end.
+  constexpr int kFolderHangsAtMostMs = test::kFirstFrameWaitMs;
   QSemaphore folder_answers;
   std::atomic<bool> looked_up_on_interface_thread{false};
   std::atomic<int> lookups{0};
+  std::atomic<bool> folder_answered{false};
   bool answered = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
           [&](QWidget& form4) {
@@ -512,14 +561,16 @@ void TestDrillClip::hungFolderHoldsOnlyTheClip() {
               looked_up_on_interface_thread =
                   looked_up_on_interface_thread || QThread::currentThread() == qApp->thread();
               ++lookups;
-              // Hung until the test lets the folder answer; a look-up on the interface thread would
-              // hold the whole test, so it gives up in the end.
-              folder_answers.tryAcquire(1, 10000);
+              // Hung until the test lets the folder answer.
+              folder_answers.tryAcquire(1, kFolderHangsAtMostMs);
+              folder_answered = true;
               return ClipPlayer::FindClip(QDir(folder));
             });
             ClipWatch watch(form4);
             AnswerWrong(edit1, State());
-            QTRY_COMPARE(lookups.load(), 1);
+            // The decoding thread comes to this play when it is through with preparing the clip (begun
+            // as the window opened), which loads the clip module: a slow machine takes long to.
+            QTRY_COMPARE_WITH_TIMEOUT(lookups.load(), 1, test::kFirstFrameWaitMs);
             AnswerWrong(edit1, State());
             Type(edit1, RealToText(State().ExpectedResult, kSeparator));
             Enter(edit1);
@@ -528,10 +579,12 @@ void TestDrillClip::hungFolderHoldsOnlyTheClip() {
             QCOMPARE(State().SolvedCount, 1);
             QCOMPARE(QApplication::focusWidget(), edit1);
             QCOMPARE(edit1->text(), QString());
+            // All of it while the folder hung.
+            QVERIFY(!folder_answered);
 
             folder_answers.release(100);
             AnswerWrong(edit1, State());
-            QTRY_VERIFY(an1->IsShowing());
+            QTRY_VERIFY_WITH_TIMEOUT(an1->IsShowing(), test::kFirstFrameWaitMs);
             an1->Stop();
             QCOMPARE(State().ErrorCount, 3);
             // The plays overtaken while the folder hung never looked it up again, and never showed.
@@ -563,8 +616,14 @@ void TestDrillClip::everyAnswerCountedWhileADamagedClipOpens() {
             Type(edit1, RealToText(State().ExpectedResult, kSeparator));
             Enter(edit1);
             QCOMPARE(State().SolvedCount, 1);
-            QTRY_VERIFY(!an1->IsPlaying());
+            QVERIFY(!an1->IsPlaying());
+            // Nor does any of the overtaken plays show, or take an answer, later.
+            LetTheEndedPlayGo(ClipClock());
             QVERIFY(watch.frames.isEmpty());
+            QVERIFY(an1->isHidden());
+            QCOMPARE(State().ErrorCount, 4);
+            QCOMPARE(State().SolvedCount, 1);
+            QCOMPARE(QApplication::focusWidget(), edit1);
             answered = true;
           });
   QVERIFY(answered);
@@ -601,7 +660,8 @@ void TestDrillClip::drillEndsDuringClip() {
     watch = std::make_unique<ClipWatch>(form4);
     AnswerWrong(edit1, State());
     QVERIFY(an1->IsPlaying());
-    QTRY_VERIFY(an1->isVisible());
+    // The first play of a run loads the clip module, and a slow machine takes long to.
+    QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
     ended = true;
     if (how == QLatin1String("close")) {
       // Watched only while the window closes.
@@ -661,7 +721,9 @@ void TestDrillClip::hugeFramesFitTheWindow() {
             QTRY_VERIFY(edit1->hasFocus());
             AnswerWrong(edit1, State());
             QVERIFY(an1->IsPlaying());
-            QTRY_VERIFY(an1->isVisible());
+            // A slow machine takes long to load the clip module and to decode and scale a huge frame;
+            // on the test's clock no wait of the play runs out meanwhile.
+            QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
             played = true;
             const QRect shown = an1->geometry();
             const QString where = QStringLiteral("%1, %2, %3 x %4 in %5 x %6")
