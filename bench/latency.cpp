@@ -203,7 +203,7 @@ class Latency {
       Drill();
       return;
     }
-    QWidget* sheet = FindWindow(QStringLiteral("Form6"));
+    QWidget* sheet = FindTopLevel(QStringLiteral("Form6"));
     new PaintWatch(*sheet, [this, sheet, repeat](double ms) {
       Record("menu → sheet", ms);
       QTimer::singleShot(0, sheet, [this, sheet, repeat] {
@@ -334,7 +334,7 @@ class Latency {
 
   // Starts watching `window`'s first paint, then gives the input.
   void Open(const char* window, std::function<void()> input) {
-    new PaintWatch(*FindWindow(QString::fromLatin1(window)),
+    new PaintWatch(*FindTopLevel(QString::fromLatin1(window)),
                    [this, window](double ms) { first_times_[window] = ms; });
     input();
   }
@@ -373,7 +373,7 @@ class Latency {
   void FirstMenuOpening(int round, std::size_t index) {
     if (index == std::size(kFirstOpenings)) {
       for (const FirstOpening& opening : kFirstOpenings) {
-        shapes_[opening.window] = ShapeOf(*FindWindow(QString::fromLatin1(opening.window)));
+        shapes_[opening.window] = ShapeOf(*FindTopLevel(QString::fromLatin1(opening.window)));
         Record(opening.what, first_times_.at(opening.window));
       }
       first_times_.clear();

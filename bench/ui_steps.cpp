@@ -30,23 +30,14 @@ void When(std::function<bool()> ready, std::function<void()> step) {
   poll->start();
 }
 
-QWidget* FindWindow(const QString& name) {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == name) {
-      return window;
-    }
-  }
-  return nullptr;
-}
-
 void WhenShown(const QString& name, std::function<void(QWidget&)> step) {
   When(
       [name] {
-        QWidget* window = FindWindow(name);
+        QWidget* window = FindTopLevel(name);
         return window != nullptr && window->isVisible() &&
                (QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == window);
       },
-      [name, step = std::move(step)] { step(*FindWindow(name)); });
+      [name, step = std::move(step)] { step(*FindTopLevel(name)); });
 }
 
 void WhenNoModal(std::function<void()> step) {

@@ -14,10 +14,9 @@ class QAction;
 
 namespace cifrolad::bench {
 
-// The program's window with this object name, or null.
-QWidget* FindWindow(const QString& name);
-
-// The named control of `window` (ends the benchmark when there is none), and typing into a control.
+// The program's window with this object name, or null; the named control of `window` (ends the
+// benchmark when there is none), and typing into a control.
+using test::FindTopLevel;
 using test::Get;
 using test::Type;
 

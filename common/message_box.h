@@ -12,6 +12,9 @@ namespace cifrolad {
 
 void ShowMessage(QWidget* owner, const QString& text);
 
+// What the drill and every problem sheet say to an answer that is no number.
+inline constexpr char kNotANumber[] = "Введите число";
+
 // While set, every box is made as usual and handed to `answer` in place of being shown and waited
 // for, as if the pupil had read it and pressed OK at once. Tests set it so that no box is ever left
 // open and unanswered; an empty function restores showing.

@@ -1,6 +1,7 @@
 // The controls a window's table made, by name and of the kind the window's code expects. A name that
-// is missing, made twice or of another kind ends the program as the window is built, with a message
-// that names the window and the control: a wrong name in a table never survives start-up.
+// is missing, made twice or of another kind ends the program as the window is built (when it is first
+// needed), with a message that names the window and the control. The tests build every window
+// (tests/shell/test_window_building.cpp), so a wrong name in a table never gets past them.
 #pragma once
 
 #include <QHash>

@@ -8,7 +8,7 @@ namespace cifrolad {
 // kind only pick the draw bounds (ApplySettings); the operation is kept.
 enum class Level { Beginner, Intermediate, Hard, Advanced };
 enum class NumberKind { Whole, Decimal };
-enum class Operation { Add = 1, Subtract, Multiply, Divide };
+enum class ArithmeticOperation { Add = 1, Subtract, Multiply, Divide };
 
 // Times (TimeLimit) are whole seconds since midnight: the clock only ever moves in whole seconds, and
 // counting them exactly is what makes a limit of N seconds end at the N-th tick.
@@ -17,8 +17,7 @@ struct DrillSettings {
   int MaxFirst = 10;
   int MaxSecond = 10;
   int Divisor = 1;
-  // Written qualified: inside the record, the bare name is the field.
-  cifrolad::Operation Operation = cifrolad::Operation::Add;
+  ArithmeticOperation Operation = ArithmeticOperation::Add;
   bool TimeLimited = false;
   bool FixedSecond = false;  // the right operand is the pupil's number, not drawn
   int TimeLimit = 0;         // zero whenever TimeLimited is false

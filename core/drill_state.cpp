@@ -19,15 +19,15 @@ double DrawNonZero(int bound, int divisor) {
 
 }  // namespace
 
-QString OpSign(Operation operation) {
+QString OpSign(ArithmeticOperation operation) {
   switch (operation) {
-    case Operation::Add:
+    case ArithmeticOperation::Add:
       return QStringLiteral("+");
-    case Operation::Subtract:
+    case ArithmeticOperation::Subtract:
       return QStringLiteral("-");
-    case Operation::Multiply:
+    case ArithmeticOperation::Multiply:
       return QStringLiteral("*");
-    case Operation::Divide:
+    case ArithmeticOperation::Divide:
       return QStringLiteral(":");
   }
   return {};
@@ -48,7 +48,7 @@ void ApplySettings(DrillState& state, Level level, NumberKind number_kind) {
 
   state.Divisor = number_kind == NumberKind::Decimal ? kDivisors[index] : 1;
   state.MaxFirst = kMaxFirst[index];
-  const bool add_or_subtract = state.Operation == Operation::Add || state.Operation == Operation::Subtract;
+  const bool add_or_subtract = state.Operation == ArithmeticOperation::Add || state.Operation == ArithmeticOperation::Subtract;
   if (used <= Level::Intermediate) {
     state.MaxSecond = 10;
   } else {
@@ -64,16 +64,16 @@ bool FixedOperandUsable(const DrillState& state) {
   if (!std::isfinite(b)) {
     return false;
   }
-  if (state.Operation == Operation::Divide && b == 0) {
+  if (state.Operation == ArithmeticOperation::Divide && b == 0) {
     return false;
   }
   const double largest_a = static_cast<double>(state.MaxFirst - 1) / state.Divisor;
   switch (state.Operation) {
-    case Operation::Add:
-    case Operation::Subtract:
+    case ArithmeticOperation::Add:
+    case ArithmeticOperation::Subtract:
       return std::isfinite(largest_a + std::fabs(b));
-    case Operation::Multiply:
-    case Operation::Divide:
+    case ArithmeticOperation::Multiply:
+    case ArithmeticOperation::Divide:
       return std::isfinite(largest_a * std::fabs(b));
     default:
       return true;
@@ -88,17 +88,17 @@ void NewExample(DrillState& state) {
   const double a = state.FirstOperand;
   const double b = state.SecondOperand;
   switch (state.Operation) {
-    case Operation::Add:
+    case ArithmeticOperation::Add:
       state.ExpectedResult = a + b;
       break;
-    case Operation::Subtract:
+    case ArithmeticOperation::Subtract:
       state.ExpectedResult = a;
       state.FirstOperand = a + b;
       break;
-    case Operation::Multiply:
+    case ArithmeticOperation::Multiply:
       state.ExpectedResult = a * b;
       break;
-    case Operation::Divide:
+    case ArithmeticOperation::Divide:
       state.ExpectedResult = a;
       state.FirstOperand = a * b;
       break;

@@ -35,7 +35,7 @@ struct DrillState : DrillSettings {
 };
 
 // The sign shown for an operation ("+", "-", "*", ":").
-QString OpSign(Operation operation);
+QString OpSign(ArithmeticOperation operation);
 
 // Back to the start-up settings: no time limit, addition, no fixed operand, beginner bounds; reseeds.
 // The pupil's name, the counters and the clock are left alone.

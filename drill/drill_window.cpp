@@ -87,7 +87,6 @@ constexpr int kClockIntervalMs = 1000;
 // name need not be valid in the file system's encoding.
 constexpr char kWorkingFolder[] = ".";
 
-const char kNotANumber[] = "Введите число";
 const char kTimeUp[] = "Время истекло";
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include "common/table_layout.h"
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
+#include "common/window_controls.h"
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 
 #include <QLabel>
 
 #include <array>
+#include <cstddef>
+#include <tuple>
 #include <utility>
 
 namespace cifrolad {
@@ -120,9 +123,14 @@ ResultWindow::ResultWindow(DrillState& state) : state_(state) {
 }
 
 void ResultWindow::Build() {
-  controls_ = BuildControls(*this, kWindow, kControls);
+  const WindowControls controls = BuildControls(*this, kWindow, kControls);
+  name_label_ = &controls.Get<QLabel>(kNameLabelName);
   // The name is shown as typed, even when it looks like markup.
-  controls_.Get<QLabel>(kNameLabelName).setTextFormat(Qt::PlainText);
+  name_label_->setTextFormat(Qt::PlainText);
+  static_assert(std::tuple_size_v<decltype(lines_)> == kLines.size());
+  for (std::size_t i = 0; i < kLines.size(); ++i) {
+    lines_[i] = {&controls.Get<QLabel>(kLines[i].first), &controls.Get<QLabel>(kLines[i].second)};
+  }
 }
 
 void ResultWindow::OnActivated() {
@@ -131,17 +139,16 @@ void ResultWindow::OnActivated() {
   if (mark.error_percent) {
     state_.ErrorPercent = *mark.error_percent;
   }
-  const std::pair<const char*, QString> values[] = {
-      {kNameLabelName, state_.PupilName},
-      {kTimeLabelName, TimeToText(state_.ClockValue)},
-      {kSolvedLabelName, QString::number(state_.SolvedCount)},
-      {kErrorsLabelName, QString::number(state_.ErrorCount)},
-      {kMarkLabelName, mark.text},
+  const std::pair<QLabel*, QString> values[] = {
+      {name_label_, state_.PupilName},
+      {lines_[0].value, TimeToText(state_.ClockValue)},
+      {lines_[1].value, QString::number(state_.SolvedCount)},
+      {lines_[2].value, QString::number(state_.ErrorCount)},
+      {lines_[3].value, mark.text},
   };
-  for (const auto& [name, text] : values) {
-    auto& label = controls_.Get<QLabel>(name);
-    label.setText(text);
-    FitLabel(&label);
+  for (const auto& [label, text] : values) {
+    label->setText(text);
+    FitLabel(label);
   }
   FlowLines();
 }
@@ -152,9 +159,9 @@ void ResultWindow::TableLayoutChanged() {
 
 // Each value follows its caption, further right where the caption has grown.
 void ResultWindow::FlowLines() {
-  for (const auto& [caption, value] : kLines) {
-    QWidget* const line[] = {&controls_.Get<QLabel>(caption), &controls_.Get<QLabel>(value)};
-    FlowLine(line);
+  for (const Line& line : lines_) {
+    QWidget* const pieces[] = {line.caption, line.value};
+    FlowLine(pieces);
   }
 }
 

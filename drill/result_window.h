@@ -3,7 +3,10 @@
 #pragma once
 
 #include "common/window.h"
-#include "common/window_controls.h"
+
+#include <array>
+
+class QLabel;
 
 namespace cifrolad {
 
@@ -24,8 +27,16 @@ class ResultWindow : public Window {
   void Build();
   void FlowLines();
 
+  // A caption and the value after it.
+  struct Line {
+    QLabel* caption = nullptr;
+    QLabel* value = nullptr;
+  };
+
   DrillState& state_;
-  WindowControls controls_;
+  QLabel* name_label_ = nullptr;
+  // Time, solved, errors, mark.
+  std::array<Line, 4> lines_;
 };
 
 }  // namespace cifrolad

@@ -5,6 +5,7 @@
 #include "common/ui_defaults.h"
 #include "common/window_builder.h"
 #include "common/window_controls.h"
+#include "core/drill_settings.h"
 #include "core/drill_state.h"
 #include "core/number_text.h"
 
@@ -16,7 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QtGlobal>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -118,6 +122,31 @@ const ControlData kControls[] = {
      .mask = "09:99:99"},
 };
 
+// What each choice group's items stand for, in the order the window lists them (checked as the window is
+// built).
+constexpr std::array kLevels{Level::Beginner, Level::Intermediate, Level::Hard, Level::Advanced};
+constexpr std::array kNumberKinds{NumberKind::Whole, NumberKind::Decimal};
+constexpr std::array kOperations{ArithmeticOperation::Add, ArithmeticOperation::Subtract,
+                                 ArithmeticOperation::Multiply, ArithmeticOperation::Divide};
+
+// Ends the program as the window is built when a group lists other items than the choices it stands for,
+// as a wrong control name does.
+template <typename Choice, std::size_t kCount>
+void CheckChoices(const RadioGroup& group, const std::array<Choice, kCount>& /*choices*/) {
+  if (group.ItemCount() != static_cast<int>(kCount)) {
+    qFatal("%s: the choice group %s lists %d items for %d choices", kWindow.name,
+           qPrintable(group.objectName()), group.ItemCount(), static_cast<int>(kCount));
+  }
+}
+
+// The choice the group's chosen item stands for; the first when none is chosen, which a reset never
+// leaves.
+template <typename Choice, std::size_t kCount>
+Choice ChosenOf(int index, const std::array<Choice, kCount>& choices) {
+  return index >= 0 && index < static_cast<int>(kCount) ? choices[static_cast<std::size_t>(index)]
+                                                        : choices.front();
+}
+
 const char kBadNumber[] = "Неверно введено число";
 const char kBadTime[] = "Неверно введено время";
 // The time box's own refusal of a blank required digit, before the window reads the time.
@@ -140,6 +169,9 @@ void SettingsWindow::Build() {
   time_limit_box_ = &controls.Get<QLineEdit>(kTimeLimitBoxName);
   time_limited_box_ = &controls.Get<QCheckBox>(kTimeLimitedBoxName);
   solve_button_ = &controls.Get<QPushButton>(kSolveButtonName);
+  CheckChoices(*level_group_, kLevels);
+  CheckChoices(*number_kind_group_, kNumberKinds);
+  CheckChoices(*operation_group_, kOperations);
   // The two boxes have no label of their own: each belongs to the choice beside it, and a screen reader
   // names it so.
   fixed_operand_box_->setAccessibleName(operand_group_->Item(1)->text());
@@ -174,8 +206,7 @@ void SettingsWindow::ResetSettings() {
 }
 
 void SettingsWindow::OnOperationChosen(int index) {
-  // The operation's choices are listed in the order of the operations.
-  state_.Operation = static_cast<Operation>(static_cast<int>(Operation::Add) + index);
+  state_.Operation = ChosenOf(index, kOperations);
 }
 
 void SettingsWindow::OnOperandKindChosen(int index) {
@@ -278,8 +309,8 @@ void SettingsWindow::OnSolve() {
       return;
     }
   }
-  ApplySettings(state_, static_cast<Level>(level_group_->ItemIndex()),
-                static_cast<NumberKind>(number_kind_group_->ItemIndex()));
+  ApplySettings(state_, ChosenOf(level_group_->ItemIndex(), kLevels),
+                ChosenOf(number_kind_group_->ItemIndex(), kNumberKinds));
   if (!FixedOperandUsable(state_)) {
     ShowMessage(this, QString::fromUtf8(kBadNumber));
     fixed_operand_box_->show();

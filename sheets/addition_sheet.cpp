@@ -1,5 +1,6 @@
 #include "sheets/addition_sheet.h"
 
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -72,7 +73,7 @@ constexpr QSize kBox{73, 32};
 
 const SheetData kSheet{
     .window = {.name = "Form6", .caption = "1 класс. Задачи на сложение.", .size = {724, 467}},
-    .command = "N4",
+    .command = sheet_command::kAddition,
     .instruction = "Label37",
     .instruction_at = {32, 8},
     .problems = {{

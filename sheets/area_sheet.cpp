@@ -1,6 +1,7 @@
 #include "sheets/area_sheet.h"
 
 #include "sheets/answer_row.h"
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -56,7 +57,7 @@ const Piece kProblem4[] = {
 
 const SheetData kSheet{
     .window = {.name = "Form14", .caption = "4 класс. Задачи на вычисление площади", .size = {722, 493}},
-    .command = "N8",
+    .command = sheet_command::kArea,
     // Above the panels, which start 28 px down.
     .instruction = "Label37",
     .instruction_at = {8, 3},

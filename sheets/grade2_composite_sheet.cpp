@@ -1,5 +1,6 @@
 #include "sheets/grade2_composite_sheet.h"
 
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -79,7 +80,7 @@ constexpr QSize kBox{121, 32};
 
 const SheetData kSheet{
     .window = {.name = "Form9", .caption = "2 класс. Составные задачи разных типов", .size = {724, 488}},
-    .command = "N7",
+    .command = sheet_command::kGrade2Composite,
     // The panels start at 28, so the instruction sits higher than on the grade 1 sheets.
     .instruction = "Label37",
     .instruction_at = {8, 3},

@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "sheets/answer_row.h"
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -86,7 +87,7 @@ const Piece kProblem4[] = {
 
 const SheetData kSheet{
     .window = {.name = "Form10", .caption = "3 класс. Составные задачи", .size = {725, 492}},
-    .command = "N9",
+    .command = sheet_command::kGrade3Composite,
     // The panels start at 28, so the instruction sits higher than on the grade 1 sheets.
     .instruction = "Label37",
     .instruction_at = {8, 3},

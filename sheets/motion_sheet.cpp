@@ -1,5 +1,6 @@
 #include "sheets/motion_sheet.h"
 
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -57,7 +58,7 @@ constexpr const char* kTabOrder[] = {"Panel1", "BitBtn1", "BitBtn2", "Panel2", "
 
 const SheetData kSheet{
     .window = {.name = "Form11", .caption = "3 класс. задачи на движение в 1 действие", .size = {725, 491}},
-    .command = "N10",
+    .command = sheet_command::kMotion,
     // Above the panels, which start 27 px down.
     .instruction = "Label37",
     .instruction_at = {8, 3},

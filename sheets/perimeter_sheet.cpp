@@ -1,5 +1,6 @@
 #include "sheets/perimeter_sheet.h"
 
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -74,7 +75,7 @@ constexpr QSize kBox{121, 32};
 
 const SheetData kSheet{
     .window = {.name = "Form8", .caption = "2 класс. Задачи на нахождение периметра", .size = {737, 466}},
-    .command = "N6",
+    .command = sheet_command::kPerimeter,
     .instruction = "Label38",
     .instruction_at = {8, 8},
     .problems = {{

@@ -31,7 +31,6 @@ constexpr char kCorrect[] = "Ответ верный";
 constexpr char kWrong[] = "Ответ неверный";
 constexpr char kAgain[] = "Еще раз";
 constexpr char kExit[] = "Выход";
-constexpr char kNotANumber[] = "Введите число";
 
 constexpr const char* kPanels[kProblemCount] = {"Panel1", "Panel2", "Panel3", "Panel4"};
 constexpr const char* kBoxes[kProblemCount] = {"Edit1", "Edit2", "Edit3", "Edit4"};
@@ -131,13 +130,12 @@ bool IsLegendCaption(const Piece& piece) {
 
 // A problem as one text, the way the pupil reads it: the pieces in reading order, each letter of the
 // text replaced by the number its legend ("A=" and the number after it) gives, the legends themselves
-// left out, and a word broken over two lines joined again.
-QString ProblemText(std::span<const Piece> pieces, const WindowControls& controls) {
-  const auto shown = [&controls](const Piece& piece) { return controls.Get<QLabel>(piece.name).text(); };
+// left out, and a word broken over two lines joined again. `labels` show the pieces, one for each.
+QString ProblemText(std::span<const Piece> pieces, std::span<QLabel* const> labels) {
   std::map<QString, QString> legend;
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     if (IsLegendCaption(pieces[i]) && pieces[i + 1].kind == PieceKind::Slot) {
-      legend[LetterOf(pieces[i])] = shown(pieces[i + 1]);
+      legend[LetterOf(pieces[i])] = labels[i + 1]->text();
     }
   }
   std::set<QString> used;
@@ -145,7 +143,7 @@ QString ProblemText(std::span<const Piece> pieces, const WindowControls& control
   int line = pieces.empty() ? 0 : pieces.front().line;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
-    QString words = shown(piece).trimmed();
+    QString words = labels[i]->text().trimmed();
     if (IsLegendCaption(piece) && legend.contains(LetterOf(piece))) {
       ++i;  // the legend's number goes with it
       continue;
@@ -222,9 +220,11 @@ ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
       found.rows.emplace_back();
       line = piece.line;
     }
-    found.rows.back().push_back(placed(piece.name));
+    auto* label = &controls_.Get<QLabel>(piece.name);
+    found.text_labels.push_back(label);
+    found.rows.back().push_back(label);
     if (piece.kind == PieceKind::Slot) {
-      found.slot_labels.push_back(qobject_cast<QLabel*>(found.rows.back().back()));
+      found.slot_labels.push_back(label);
     }
   }
   Q_ASSERT(found.slot_labels.size() <= kMaxSlots);
@@ -285,7 +285,7 @@ void ProblemSheet::ShowProblem(int problem) {
   }
   LayOutProblem(problem);
   // A screen reader reads the problem, with this draw's numbers, when the pupil reaches its box.
-  controls.box->setAccessibleDescription(ProblemText(data_.problems[problem].text, controls_));
+  controls.box->setAccessibleDescription(ProblemText(data_.problems[problem].text, controls.text_labels));
 }
 
 void ProblemSheet::ShowNumbers(const SheetNumbers& numbers) {

@@ -48,6 +48,8 @@ class ProblemSheet : public Window {
     QLineEdit* box = nullptr;
     QLabel* correct = nullptr;
     QLabel* wrong = nullptr;
+    // The labels of the problem's text, one for each piece of it, and those of its slots among them.
+    std::vector<QLabel*> text_labels;
     std::vector<QLabel*> slot_labels;
     // Top to bottom: the text lines, the answer row, the verdicts; each left to right.
     std::vector<std::vector<QWidget*>> rows;

@@ -1,5 +1,6 @@
 #include "sheets/subtraction_sheet.h"
 
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -76,7 +77,7 @@ constexpr QSize kBox{121, 32};
 
 const SheetData kSheet{
     .window = {.name = "Form7", .caption = "1 класс. Задачи на вычитание", .size = {722, 469}},
-    .command = "N5",
+    .command = sheet_command::kSubtraction,
     .instruction = "Label37",
     .instruction_at = {8, 8},
     .problems = {{

@@ -1,6 +1,7 @@
 #include "sheets/two_step_sheet.h"
 
 #include "sheets/answer_row.h"
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -80,7 +81,7 @@ ProblemData Nudged(ProblemData problem, QPoint prompt_at, QPoint box_at) {
 
 const SheetData kSheet{
     .window = {.name = "Form12", .caption = "4 класс. Задачи в два действия", .size = {726, 491}},
-    .command = "N13",
+    .command = sheet_command::kTwoStep,
     // Above the panels, which start 27 px down.
     .instruction = "Label37",
     .instruction_at = {8, 3},

@@ -1,6 +1,7 @@
 #include "sheets/unit_reduction_sheet.h"
 
 #include "sheets/answer_row.h"
+#include "sheets/sheet_commands.h"
 #include "sheets/sheet_draw.h"
 
 namespace cifrolad {
@@ -85,7 +86,7 @@ const Piece kProblem4[] = {
 
 const SheetData kSheet{
     .window = {.name = "Form13", .caption = "4 класс. Задачи на приведение к единице", .size = {722, 492}},
-    .command = "N12",
+    .command = sheet_command::kUnitReduction,
     // Above the panels, which start 27 px down.
     .instruction = "Label37",
     .instruction_at = {8, 3},

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "common/window_builder.h"
+#include "sheets/sheet_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +26,8 @@ const WindowData kWindow{
     .frame = Frame::Resizable,
 };
 
-// The object names of the menu bar and of the commands the program's code reaches; a sheet's command is
-// named by its sheet's data.
+// The object names of the menu bar and of the commands the program's code reaches; the sheets' commands
+// are named in sheets/sheet_commands.h.
 constexpr char kMenuBarName[] = "MainMenu1";
 constexpr char kDrillCommand[] = "N1";
 constexpr char kQuitCommand[] = "N3";
@@ -38,18 +39,18 @@ const MenuEntry kMenu[] = {
     {.name = kDrillCommand, .caption = "Примеры"},
     {.name = "N2", .caption = "Задачи"},
     {.name = "N11", .caption = "1 класс", .parent = "N2"},
-    {.name = "N4", .caption = "Сложение", .parent = "N11"},
-    {.name = "N5", .caption = "Вычитание", .parent = "N11"},
+    {.name = sheet_command::kAddition, .caption = "Сложение", .parent = "N11"},
+    {.name = sheet_command::kSubtraction, .caption = "Вычитание", .parent = "N11"},
     {.name = "N21", .caption = "2 класс", .parent = "N2"},
-    {.name = "N6", .caption = "Нахождение периметра", .parent = "N21"},
-    {.name = "N7", .caption = "Составные задачи", .parent = "N21"},
+    {.name = sheet_command::kPerimeter, .caption = "Нахождение периметра", .parent = "N21"},
+    {.name = sheet_command::kGrade2Composite, .caption = "Составные задачи", .parent = "N21"},
     {.name = "N31", .caption = "3 класс", .parent = "N2"},
-    {.name = "N9", .caption = "Составные задачи", .parent = "N31"},
-    {.name = "N10", .caption = "Задачи на движение", .parent = "N31"},
+    {.name = sheet_command::kGrade3Composite, .caption = "Составные задачи", .parent = "N31"},
+    {.name = sheet_command::kMotion, .caption = "Задачи на движение", .parent = "N31"},
     {.name = "N41", .caption = "4 класс", .parent = "N2"},
-    {.name = "N8", .caption = "задачи на площадь", .parent = "N41"},
-    {.name = "N12", .caption = "задачи на приведение к 1", .parent = "N41"},
-    {.name = "N13", .caption = "задачи в два действия", .parent = "N41"},
+    {.name = sheet_command::kArea, .caption = "задачи на площадь", .parent = "N41"},
+    {.name = sheet_command::kUnitReduction, .caption = "задачи на приведение к 1", .parent = "N41"},
+    {.name = sheet_command::kTwoStep, .caption = "задачи в два действия", .parent = "N41"},
     {.name = "N14", .caption = "Информация"},
     {.name = kAboutCommand, .caption = "О программе", .parent = "N14"},
     {.name = kAuthorCommand, .caption = "Об авторе", .parent = "N14"},

@@ -206,7 +206,7 @@ void TestResultWindow::fullRun() {
     QVERIFY(form1.isVisible());
     QCOMPARE(Get<RadioGroup>(form1, "RG1")->ItemIndex(), 0);
     QCOMPARE(Get<RadioGroup>(form1, "RG3")->ItemIndex(), 0);
-    QCOMPARE(State().Operation, Operation::Add);
+    QCOMPARE(State().Operation, ArithmeticOperation::Add);
     Click(form1, "BitBtn2");
   });
   QCOMPARE(runs, 2);

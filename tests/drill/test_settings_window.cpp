@@ -116,7 +116,7 @@ void TestSettingsWindow::settingsResetOnEveryOpening() {
     QTest::mouseClick(me1, Qt::LeftButton);
     Retype(me1, QStringLiteral("000100"));
     QTest::keyClick(me1, Qt::Key_Tab);
-    QCOMPARE(State().Operation, Operation::Divide);
+    QCOMPARE(State().Operation, ArithmeticOperation::Divide);
     QCOMPARE(OpSign(State().Operation), QStringLiteral(":"));
     QVERIFY(State().FixedSecond);
     QCOMPARE(State().SecondOperand, 2.0);
@@ -131,7 +131,7 @@ void TestSettingsWindow::settingsResetOnEveryOpening() {
     QVERIFY(Get<QLineEdit>(form1, "Edit1")->isHidden());
     QVERIFY(Get<QLineEdit>(form1, "ME1")->isHidden());
     QCOMPARE(Get<QLineEdit>(form1, "ME1")->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(State().Operation, Operation::Add);
+    QCOMPARE(State().Operation, ArithmeticOperation::Add);
     QCOMPARE(OpSign(State().Operation), QStringLiteral("+"));
     QVERIFY(!State().FixedSecond);
     QVERIFY(!State().TimeLimited);
@@ -174,18 +174,18 @@ void TestSettingsWindow::settingsResetOnEveryOpening() {
 
 void TestSettingsWindow::operationChoice_data() {
   QTest::addColumn<int>("item");
-  QTest::addColumn<Operation>("operation");
+  QTest::addColumn<ArithmeticOperation>("operation");
   QTest::addColumn<QString>("sign");
-  QTest::newRow("Сложение") << 0 << Operation::Add << "+";
-  QTest::newRow("Вычитание") << 1 << Operation::Subtract << "-";
-  QTest::newRow("Умножение") << 2 << Operation::Multiply << "*";
-  QTest::newRow("Деление") << 3 << Operation::Divide << ":";
+  QTest::newRow("Сложение") << 0 << ArithmeticOperation::Add << "+";
+  QTest::newRow("Вычитание") << 1 << ArithmeticOperation::Subtract << "-";
+  QTest::newRow("Умножение") << 2 << ArithmeticOperation::Multiply << "*";
+  QTest::newRow("Деление") << 3 << ArithmeticOperation::Divide << ":";
 }
 
 // The operation reaches the record at once, and the drill shows its sign.
 void TestSettingsWindow::operationChoice() {
   QFETCH(int, item);
-  QFETCH(Operation, operation);
+  QFETCH(ArithmeticOperation, operation);
   QFETCH(QString, sign);
   QString example;
   InDrill(
@@ -273,7 +273,7 @@ void TestSettingsWindow::arrowKeysChoose() {
     QCOMPARE(items->ItemIndex(), chosen);
     QVERIFY(items->Item(chosen)->hasFocus());
     if (group == QLatin1String("RG3")) {
-      QCOMPARE(static_cast<int>(State().Operation), static_cast<int>(Operation::Add) + chosen);
+      QCOMPARE(static_cast<int>(State().Operation), static_cast<int>(ArithmeticOperation::Add) + chosen);
     }
   });
 }

@@ -7,6 +7,7 @@
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/test_main.h"
+#include "tests/support/window_steps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,16 +26,6 @@ namespace {
 
 // How the window is shown for the first time.
 enum class Showing { Show, SetVisible };
-
-// The window of this name among the program's, without making its controls.
-Window* WindowNamed(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == name) {
-      return qobject_cast<Window*>(widget);
-    }
-  }
-  return nullptr;
-}
 
 QString TextOf(const QWidget& widget) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
@@ -135,7 +126,7 @@ void TestWindowBuilding::shownFirstAsIfBuiltAtStartUp() {
   QFETCH(QString, window);
   QFETCH(Showing, showing);
 
-  Window* late = WindowNamed(window);
+  Window* late = qobject_cast<Window*>(test::FindTopLevel(window));
   QVERIFY(late != nullptr);
   // Nothing has asked for the window's controls yet.
   QVERIFY(!late->ControlsBuilt());
@@ -157,7 +148,7 @@ void TestWindowBuilding::shownFirstAsIfBuiltAtStartUp() {
   program_.reset();
   program_ = StartUp();
   test::BuildEveryWindow();
-  Window* early = WindowNamed(window);
+  Window* early = qobject_cast<Window*>(test::FindTopLevel(window));
   QVERIFY(early != nullptr);
   ShowFirst(*early, showing);
   QVERIFY(QTest::qWaitForWindowExposed(early));

@@ -2,6 +2,7 @@
 
 #include "common/message_box.h"
 #include "common/window.h"
+#include "tests/support/window_steps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,15 +105,11 @@ bool WaitForActive(const QWidget& window, int timeout_ms) {
 }
 
 QWidget* FindWindow(const QString& name) {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == name) {
-      if (auto* window = qobject_cast<Window*>(widget)) {
-        window->EnsureBuilt();
-      }
-      return widget;
-    }
+  QWidget* widget = FindTopLevel(name);
+  if (auto* window = qobject_cast<Window*>(widget)) {
+    window->EnsureBuilt();
   }
-  return nullptr;
+  return widget;
 }
 
 void BuildEveryWindow() {

@@ -1,9 +1,19 @@
 #include "tests/support/window_steps.h"
 
+#include <QApplication>
 #include <QChar>
 #include <QTest>
 
 namespace cifrolad::test {
+
+QWidget* FindTopLevel(const QString& name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name) {
+      return widget;
+    }
+  }
+  return nullptr;
+}
 
 void Type(QWidget* widget, const QString& text) {
   for (const QChar c : text) {

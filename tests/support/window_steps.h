@@ -19,6 +19,10 @@ T* Get(const QWidget& window, const char* name) {
   return control;
 }
 
+// The top-level window of this object name, as it is (a window of the program's may not have made its
+// controls yet), or null.
+QWidget* FindTopLevel(const QString& name);
+
 // Types `text` into `widget` one key at a time, as a keyboard delivers it (Cyrillic included).
 void Type(QWidget* widget, const QString& text);
 

@@ -20,7 +20,7 @@ bool RawInRange(double value, int divisor, int lo, int hi) {
   return std::fabs(raw - rounded) < 1e-6 && rounded >= lo && rounded <= hi;
 }
 
-DrillState StateFor(Level level, NumberKind kind, Operation op) {
+DrillState StateFor(Level level, NumberKind kind, ArithmeticOperation op) {
   DrillState state;
   state.Operation = op;
   ApplySettings(state, level, kind);
@@ -55,31 +55,32 @@ class TestDrillEngine : public QObject {
 void TestDrillEngine::applySettings_data() {
   QTest::addColumn<Level>("level");
   QTest::addColumn<NumberKind>("kind");
-  QTest::addColumn<Operation>("op");
+  QTest::addColumn<ArithmeticOperation>("op");
   QTest::addColumn<int>("max_first");
   QTest::addColumn<int>("max_second");
   QTest::addColumn<int>("divisor");
-  QTest::newRow("beginner whole +") << Level::Beginner << NumberKind::Whole << Operation::Add << 10 << 10
-                                    << 1;
+  QTest::newRow("beginner whole +") << Level::Beginner << NumberKind::Whole << ArithmeticOperation::Add << 10
+                                    << 10 << 1;
   QTest::newRow("beginner decimal :")
-      << Level::Beginner << NumberKind::Decimal << Operation::Divide << 10 << 10 << 10;
+      << Level::Beginner << NumberKind::Decimal << ArithmeticOperation::Divide << 10 << 10 << 10;
   QTest::newRow("intermediate whole *")
-      << Level::Intermediate << NumberKind::Whole << Operation::Multiply << 100 << 10 << 1;
+      << Level::Intermediate << NumberKind::Whole << ArithmeticOperation::Multiply << 100 << 10 << 1;
   QTest::newRow("intermediate decimal -")
-      << Level::Intermediate << NumberKind::Decimal << Operation::Subtract << 100 << 10 << 100;
-  QTest::newRow("hard whole +") << Level::Hard << NumberKind::Whole << Operation::Add << 1000 << 100 << 1;
-  QTest::newRow("hard decimal *") << Level::Hard << NumberKind::Decimal << Operation::Multiply << 1000 << 10
-                                  << 1000;
-  QTest::newRow("advanced whole -") << Level::Advanced << NumberKind::Whole << Operation::Subtract << 10000
-                                    << 100 << 1;
+      << Level::Intermediate << NumberKind::Decimal << ArithmeticOperation::Subtract << 100 << 10 << 100;
+  QTest::newRow("hard whole +") << Level::Hard << NumberKind::Whole << ArithmeticOperation::Add << 1000 << 100
+                                << 1;
+  QTest::newRow("hard decimal *") << Level::Hard << NumberKind::Decimal << ArithmeticOperation::Multiply
+                                  << 1000 << 10 << 1000;
+  QTest::newRow("advanced whole -") << Level::Advanced << NumberKind::Whole << ArithmeticOperation::Subtract
+                                    << 10000 << 100 << 1;
   QTest::newRow("advanced decimal :")
-      << Level::Advanced << NumberKind::Decimal << Operation::Divide << 10000 << 10 << 1000;
+      << Level::Advanced << NumberKind::Decimal << ArithmeticOperation::Divide << 10000 << 10 << 1000;
 }
 
 void TestDrillEngine::applySettings() {
   QFETCH(Level, level);
   QFETCH(NumberKind, kind);
-  QFETCH(Operation, op);
+  QFETCH(ArithmeticOperation, op);
   const DrillState state = StateFor(level, kind, op);
   QTEST(state.MaxFirst, "max_first");
   QTEST(state.MaxSecond, "max_second");
@@ -89,13 +90,13 @@ void TestDrillEngine::applySettings() {
 void TestDrillEngine::newExampleRanges_data() {
   QTest::addColumn<Level>("level");
   QTest::addColumn<NumberKind>("kind");
-  QTest::addColumn<Operation>("op");
+  QTest::addColumn<ArithmeticOperation>("op");
   static const char* const kLevels[] = {"beginner", "intermediate", "hard", "advanced"};
   static const char* const kKinds[] = {"whole", "decimal"};
   for (int level = 0; level < 4; ++level) {
     for (int kind = 0; kind < 2; ++kind) {
-      for (const Operation op :
-           {Operation::Add, Operation::Subtract, Operation::Multiply, Operation::Divide}) {
+      for (const ArithmeticOperation op : {ArithmeticOperation::Add, ArithmeticOperation::Subtract,
+                                           ArithmeticOperation::Multiply, ArithmeticOperation::Divide}) {
         QTest::addRow("%s %s %s", kLevels[level], kKinds[kind], qPrintable(OpSign(op)))
             << static_cast<Level>(level) << static_cast<NumberKind>(kind) << op;
       }
@@ -107,9 +108,9 @@ void TestDrillEngine::newExampleRanges_data() {
 void TestDrillEngine::newExampleRanges() {
   QFETCH(Level, level);
   QFETCH(NumberKind, kind);
-  QFETCH(Operation, op);
+  QFETCH(ArithmeticOperation, op);
   static constexpr int kMaxA[] = {9, 99, 999, 9999};
-  const bool add_or_subtract = op == Operation::Add || op == Operation::Subtract;
+  const bool add_or_subtract = op == ArithmeticOperation::Add || op == ArithmeticOperation::Subtract;
   const int max_b = level >= Level::Hard && add_or_subtract ? 99 : 9;
   DrillState state = StateFor(level, kind, op);
   Seed(static_cast<std::uint32_t>(static_cast<int>(level) * 100 + static_cast<int>(kind) * 10 +
@@ -118,22 +119,23 @@ void TestDrillEngine::newExampleRanges() {
     NewExample(state);
     const double b = state.SecondOperand;
     // For - and : the drawn a is the answer; for + and * it is the left operand.
-    const double a =
-        op == Operation::Subtract || op == Operation::Divide ? state.ExpectedResult : state.FirstOperand;
+    const double a = op == ArithmeticOperation::Subtract || op == ArithmeticOperation::Divide
+                         ? state.ExpectedResult
+                         : state.FirstOperand;
     QVERIFY2(RawInRange(a, state.Divisor, 1, kMaxA[static_cast<int>(level)]), qPrintable(QString::number(a)));
     QVERIFY2(RawInRange(b, state.Divisor, 1, max_b), qPrintable(QString::number(b)));
     switch (op) {
-      case Operation::Add:
+      case ArithmeticOperation::Add:
         QCOMPARE(state.ExpectedResult, a + b);
         break;
-      case Operation::Subtract:
+      case ArithmeticOperation::Subtract:
         QCOMPARE(state.FirstOperand, a + b);
         QVERIFY(state.ExpectedResult > 0);
         break;
-      case Operation::Multiply:
+      case ArithmeticOperation::Multiply:
         QCOMPARE(state.ExpectedResult, a * b);
         break;
-      case Operation::Divide:
+      case ArithmeticOperation::Divide:
         QCOMPARE(state.FirstOperand, a * b);
         // Every division comes out exactly: the shown quotient's text is the answer's text.
         QCOMPARE(RealToText(state.FirstOperand / b, QLatin1Char(',')),
@@ -144,22 +146,22 @@ void TestDrillEngine::newExampleRanges() {
 }
 
 void TestDrillEngine::fixedSecondOperand_data() {
-  QTest::addColumn<Operation>("op");
+  QTest::addColumn<ArithmeticOperation>("op");
   QTest::addColumn<double>("fixed");
   QTest::addColumn<bool>("usable");
-  QTest::newRow("5 with decimals stays 5") << Operation::Add << 5.0 << true;
-  QTest::newRow("0 with +") << Operation::Add << 0.0 << true;
-  QTest::newRow("negative with -") << Operation::Subtract << -3.0 << true;
-  QTest::newRow("fraction with *") << Operation::Multiply << 0.25 << true;
-  QTest::newRow("0 with : cannot divide") << Operation::Divide << 0.0 << false;
-  QTest::newRow("huge with * overflows") << Operation::Multiply << 1e308 << false;
-  QTest::newRow("huge with : overflows") << Operation::Divide << -1e308 << false;
-  QTest::newRow("huge with + still finite") << Operation::Add << 1e306 << true;
-  QTest::newRow("large with * fits") << Operation::Multiply << 1e300 << true;
+  QTest::newRow("5 with decimals stays 5") << ArithmeticOperation::Add << 5.0 << true;
+  QTest::newRow("0 with +") << ArithmeticOperation::Add << 0.0 << true;
+  QTest::newRow("negative with -") << ArithmeticOperation::Subtract << -3.0 << true;
+  QTest::newRow("fraction with *") << ArithmeticOperation::Multiply << 0.25 << true;
+  QTest::newRow("0 with : cannot divide") << ArithmeticOperation::Divide << 0.0 << false;
+  QTest::newRow("huge with * overflows") << ArithmeticOperation::Multiply << 1e308 << false;
+  QTest::newRow("huge with : overflows") << ArithmeticOperation::Divide << -1e308 << false;
+  QTest::newRow("huge with + still finite") << ArithmeticOperation::Add << 1e306 << true;
+  QTest::newRow("large with * fits") << ArithmeticOperation::Multiply << 1e300 << true;
 }
 
 void TestDrillEngine::fixedSecondOperand() {
-  QFETCH(Operation, op);
+  QFETCH(ArithmeticOperation, op);
   QFETCH(double, fixed);
   DrillState state = StateFor(Level::Advanced, NumberKind::Decimal, op);
   state.FixedSecond = true;
@@ -177,7 +179,7 @@ void TestDrillEngine::fixedSecondOperand() {
 }
 
 void TestDrillEngine::resetSettings() {
-  DrillState state = StateFor(Level::Hard, NumberKind::Decimal, Operation::Divide);
+  DrillState state = StateFor(Level::Hard, NumberKind::Decimal, ArithmeticOperation::Divide);
   state.TimeLimited = true;
   state.TimeLimit = 90;
   state.FixedSecond = true;
@@ -189,7 +191,7 @@ void TestDrillEngine::resetSettings() {
   QCOMPARE(state.TimeLimited, false);
   QCOMPARE(state.TimeLimit, 0);
   QCOMPARE(state.FixedSecond, false);
-  QCOMPARE(state.Operation, Operation::Add);
+  QCOMPARE(state.Operation, ArithmeticOperation::Add);
   QCOMPARE(OpSign(state.Operation), QStringLiteral("+"));
   QCOMPARE(state.MaxFirst, 10);
   QCOMPARE(state.MaxSecond, 10);
@@ -203,20 +205,20 @@ void TestDrillEngine::resetSettings() {
 
 void TestDrillEngine::exampleText_data() {
   QTest::addColumn<double>("first");
-  QTest::addColumn<Operation>("op");
+  QTest::addColumn<ArithmeticOperation>("op");
   QTest::addColumn<double>("second");
   QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("text");
-  QTest::newRow("whole") << 12.0 << Operation::Add << 7.0 << QChar(',') << "12+7=";
-  QTest::newRow("comma") << 0.5 << Operation::Multiply << 3.0 << QChar(',') << "0,5*3=";
-  QTest::newRow("point") << 0.5 << Operation::Multiply << 3.0 << QChar('.') << "0.5*3=";
-  QTest::newRow("negative fixed") << 4.0 << Operation::Subtract << -3.0 << QChar(',') << "4--3=";
-  QTest::newRow("division") << 0.0 << Operation::Divide << 0.0 << QChar(',') << "0:0=";
+  QTest::newRow("whole") << 12.0 << ArithmeticOperation::Add << 7.0 << QChar(',') << "12+7=";
+  QTest::newRow("comma") << 0.5 << ArithmeticOperation::Multiply << 3.0 << QChar(',') << "0,5*3=";
+  QTest::newRow("point") << 0.5 << ArithmeticOperation::Multiply << 3.0 << QChar('.') << "0.5*3=";
+  QTest::newRow("negative fixed") << 4.0 << ArithmeticOperation::Subtract << -3.0 << QChar(',') << "4--3=";
+  QTest::newRow("division") << 0.0 << ArithmeticOperation::Divide << 0.0 << QChar(',') << "0:0=";
 }
 
 void TestDrillEngine::exampleText() {
   QFETCH(double, first);
-  QFETCH(Operation, op);
+  QFETCH(ArithmeticOperation, op);
   QFETCH(double, second);
   QFETCH(QChar, separator);
   DrillState state;
@@ -251,7 +253,7 @@ void TestDrillEngine::filterAnswerKey() {
 
 void TestDrillEngine::submitAnswer_data() {
   QTest::addColumn<double>("first");
-  QTest::addColumn<Operation>("op");
+  QTest::addColumn<ArithmeticOperation>("op");
   QTest::addColumn<double>("second");
   QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("typed");
@@ -259,28 +261,30 @@ void TestDrillEngine::submitAnswer_data() {
   const int no = static_cast<int>(AnswerOutcome::NotANumber);
   const int wrong = static_cast<int>(AnswerOutcome::Wrong);
   const int right = static_cast<int>(AnswerOutcome::Correct);
-  QTest::newRow("0,1+0,2 = 0,3") << 0.1 << Operation::Add << 0.2 << QChar(',') << "0,3" << right;
-  QTest::newRow("0.1+0.2 = 0.3") << 0.1 << Operation::Add << 0.2 << QChar('.') << "0.3" << right;
-  QTest::newRow("7,00") << 3.0 << Operation::Add << 4.0 << QChar(',') << "7,00" << right;
-  QTest::newRow("16th digit lost") << 3.0 << Operation::Add << 4.0 << QChar(',') << "7,000000000000001"
-                                   << right;
-  QTest::newRow("spaces around") << 3.0 << Operation::Add << 4.0 << QChar(',') << "  7\t" << right;
-  QTest::newRow("1e1") << 5.0 << Operation::Add << 5.0 << QChar(',') << "1e1" << right;
-  QTest::newRow("8 is wrong") << 3.0 << Operation::Add << 4.0 << QChar(',') << "8" << wrong;
-  QTest::newRow("15th digit counts") << 3.0 << Operation::Add << 4.0 << QChar(',') << "7,00000000000001"
-                                     << wrong;
+  QTest::newRow("0,1+0,2 = 0,3") << 0.1 << ArithmeticOperation::Add << 0.2 << QChar(',') << "0,3" << right;
+  QTest::newRow("0.1+0.2 = 0.3") << 0.1 << ArithmeticOperation::Add << 0.2 << QChar('.') << "0.3" << right;
+  QTest::newRow("7,00") << 3.0 << ArithmeticOperation::Add << 4.0 << QChar(',') << "7,00" << right;
+  QTest::newRow("16th digit lost") << 3.0 << ArithmeticOperation::Add << 4.0 << QChar(',')
+                                   << "7,000000000000001" << right;
+  QTest::newRow("spaces around") << 3.0 << ArithmeticOperation::Add << 4.0 << QChar(',') << "  7\t" << right;
+  QTest::newRow("1e1") << 5.0 << ArithmeticOperation::Add << 5.0 << QChar(',') << "1e1" << right;
+  QTest::newRow("8 is wrong") << 3.0 << ArithmeticOperation::Add << 4.0 << QChar(',') << "8" << wrong;
+  QTest::newRow("15th digit counts") << 3.0 << ArithmeticOperation::Add << 4.0 << QChar(',')
+                                     << "7,00000000000001" << wrong;
   // The sum at the top of the range is shown rounded up to 15 digits, and that text is its answer.
-  QTest::newRow("the largest sum as shown") << 3.0 << Operation::Add << std::numeric_limits<double>::max()
-                                            << QChar(',') << "1,79769313486232E308" << right;
-  QTest::newRow("seven") << 3.0 << Operation::Add << 4.0 << QChar(',') << "seven" << no;
-  QTest::newRow("empty") << 3.0 << Operation::Add << 4.0 << QChar(',') << "" << no;
-  QTest::newRow("point under comma locale") << 0.1 << Operation::Add << 0.2 << QChar(',') << "0.3" << no;
-  QTest::newRow("two separators") << 0.1 << Operation::Add << 0.2 << QChar('.') << "0..3" << no;
+  QTest::newRow("the largest sum as shown")
+      << 3.0 << ArithmeticOperation::Add << std::numeric_limits<double>::max() << QChar(',')
+      << "1,79769313486232E308" << right;
+  QTest::newRow("seven") << 3.0 << ArithmeticOperation::Add << 4.0 << QChar(',') << "seven" << no;
+  QTest::newRow("empty") << 3.0 << ArithmeticOperation::Add << 4.0 << QChar(',') << "" << no;
+  QTest::newRow("point under comma locale")
+      << 0.1 << ArithmeticOperation::Add << 0.2 << QChar(',') << "0.3" << no;
+  QTest::newRow("two separators") << 0.1 << ArithmeticOperation::Add << 0.2 << QChar('.') << "0..3" << no;
 }
 
 void TestDrillEngine::submitAnswer() {
   QFETCH(double, first);
-  QFETCH(Operation, op);
+  QFETCH(ArithmeticOperation, op);
   QFETCH(double, second);
   QFETCH(QChar, separator);
   QFETCH(QString, typed);
