@@ -106,6 +106,8 @@ void DrillWindow::Build() {
 
   clip_player_ = new ClipPlayer(this);
   clip_player_->setObjectName(QString::fromLatin1(kClipPlayerName));
+  // A moving picture to assistive tools, which can tell that it plays from its being shown.
+  SetAccessibleRole(clip_player_, QAccessible::Animation);
   KeepTableLayout(*clip_player_, kClipPlayerRect);
   PlaceClipPlayer();
   connect(clip_player_, &ClipPlayer::Stopped, this, &DrillWindow::OnClipStopped);

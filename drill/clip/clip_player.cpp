@@ -1,6 +1,5 @@
 #include "drill/clip/clip_player.h"
 
-#include "common/accessibility.h"
 #include "drill/clip/clip_module.h"
 #include "drill/clip/clip_worker.h"
 #include "drill/clip/frame_clock.h"
@@ -48,8 +47,6 @@ ClipPlayer::ClipPlayer(QWidget* parent)
   // Neither Tab nor a click focuses the player: the focus stays in the answer box it covers.
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // A moving picture to assistive tools, which can tell that it plays from its being shown.
-  SetAccessibleRole(this, QAccessible::Animation);
   connect(clock_, &FrameClock::Woke, this, &ClipPlayer::ClockWoke);
   hide();
 }

@@ -76,7 +76,8 @@ void TestAccessibility::choosingThroughAccessibilityActions() {
 }
 
 // A screen reader takes each window for a window with its caption, active while it is, each panel for
-// a panel, and each verdict for a notification, which it speaks as soon as it appears.
+// a panel, the clip player for an animation, and each verdict for a notification, which it speaks as soon
+// as it appears.
 void TestAccessibility::windowsPanelsAndVerdicts() {
   test::BuildEveryWindow();
   QVERIFY(QTest::qWaitForWindowActive(&program_->Main()));
@@ -92,6 +93,10 @@ void TestAccessibility::windowsPanelsAndVerdicts() {
       QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QFrame*>(panel))->role(), QAccessible::Pane);
     }
   }
+  // The drill window's clip player is a moving picture.
+  QWidget* player = test::FindWindow(QStringLiteral("Form4"))->findChild<QWidget*>(QStringLiteral("An1"));
+  QVERIFY(player != nullptr);
+  QCOMPARE(QAccessible::queryAccessibleInterface(player)->role(), QAccessible::Animation);
   auto* sheet = qobject_cast<ProblemSheet*>(test::FindWindow(QStringLiteral("Form6")));
   QVERIFY(sheet != nullptr);
   for (const char* verdict : {"Label8", "Label9"}) {
