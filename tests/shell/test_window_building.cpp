@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"
+#include "tests/support/program_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/window_steps.h"
 
@@ -89,27 +90,13 @@ Q_DECLARE_METATYPE(cifrolad::Showing)
 
 namespace cifrolad {
 
-class TestWindowBuilding : public QObject {
+class TestWindowBuilding : public test::ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init();
-  void cleanup();
-
   void shownFirstAsIfBuiltAtStartUp_data();
   void shownFirstAsIfBuiltAtStartUp();
-
- private:
-  std::unique_ptr<Program> program_;
 };
-
-void TestWindowBuilding::init() {
-  program_ = StartUp();
-}
-
-void TestWindowBuilding::cleanup() {
-  program_.reset();
-}
 
 void TestWindowBuilding::shownFirstAsIfBuiltAtStartUp_data() {
   QTest::addColumn<QString>("window");
@@ -157,6 +144,8 @@ void TestWindowBuilding::shownFirstAsIfBuiltAtStartUp() {
   for (qsizetype line = 0; line < built_late.size(); ++line) {
     QCOMPARE(built_late[line], built_early[line]);
   }
+  // Only the main window stays on screen when a test ends.
+  early->hide();
 }
 
 }  // namespace cifrolad
