@@ -9,7 +9,7 @@
 // Prints one line: the two times in milliseconds.
 #include "bench/paint_watch.h"
 #include "bench/ui_steps.h"
-#include "common/ui_defaults.h"
+#include "common/look/ui_defaults.h"
 #include "core/number_text.h"
 #include "drill/clip/clip_player.h"
 #include "shell/main_window.h"

@@ -20,7 +20,7 @@
 // round is also the process's first, with its caches still cold.
 #include "bench/paint_watch.h"
 #include "bench/ui_steps.h"
-#include "common/ui_defaults.h"
+#include "common/look/ui_defaults.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"
 #include "shell/main_window.h"

@@ -6,7 +6,7 @@
 //   cifrolad_soak [answers] [clip]      the clip is copied to "bart.avi" in a fresh working folder
 #include "bench/paint_watch.h"
 #include "bench/ui_steps.h"
-#include "common/ui_defaults.h"
+#include "common/look/ui_defaults.h"
 #include "core/number_text.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"

@@ -10,7 +10,7 @@
 // the answer, which overtakes the clip for good.
 #pragma once
 
-#include "common/window.h"
+#include "common/window/window.h"
 
 #include <QSize>
 

@@ -1,10 +1,10 @@
 #include "drill/pupil_name_window.h"
 
-#include "common/empty_box.h"
-#include "common/message_box.h"
-#include "common/ui_defaults.h"
-#include "common/window_builder.h"
-#include "common/window_controls.h"
+#include "common/look/empty_box.h"
+#include "common/look/ui_defaults.h"
+#include "common/table/window_builder.h"
+#include "common/table/window_controls.h"
+#include "common/window/message_box.h"
 #include "core/drill_state.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 // drill. After every drill the pupil is back here with an empty box; "Отмена" returns to the settings.
 #pragma once
 
-#include "common/window.h"
+#include "common/window/window.h"
 
 class QEvent;
 class QKeyEvent;

@@ -1,9 +1,9 @@
 #include "drill/result_window.h"
 
-#include "common/table_layout.h"
-#include "common/ui_defaults.h"
-#include "common/window_builder.h"
-#include "common/window_controls.h"
+#include "common/look/table_layout.h"
+#include "common/look/ui_defaults.h"
+#include "common/table/window_builder.h"
+#include "common/table/window_controls.h"
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 

@@ -2,7 +2,7 @@
 // drill that has just ended.
 #pragma once
 
-#include "common/window.h"
+#include "common/window/window.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // the settings and says so (SolveChosen).
 #pragma once
 
-#include "common/window.h"
+#include "common/window/window.h"
 
 class QCheckBox;
 class QEvent;

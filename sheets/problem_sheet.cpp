@@ -1,9 +1,9 @@
 #include "sheets/problem_sheet.h"
 
-#include "common/empty_box.h"
-#include "common/message_box.h"
-#include "common/table_layout.h"
-#include "common/window_builder.h"
+#include "common/look/empty_box.h"
+#include "common/look/table_layout.h"
+#include "common/table/window_builder.h"
+#include "common/window/message_box.h"
 #include "core/number_text.h"
 #include "core/random.h"
 

@@ -5,8 +5,8 @@
 // answer box reads the box as a whole number and marks that problem's answer right or wrong.
 #pragma once
 
-#include "common/window.h"
-#include "common/window_controls.h"
+#include "common/table/window_controls.h"
+#include "common/window/window.h"
 #include "sheets/sheet_data.h"
 
 #include <array>

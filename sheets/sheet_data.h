@@ -6,8 +6,8 @@
 // ProblemSheet; a sheet names those controls and places them.
 #pragma once
 
-#include "common/ui_defaults.h"
-#include "common/window_data.h"
+#include "common/look/ui_defaults.h"
+#include "common/table/window_data.h"
 
 #include <QPoint>
 #include <QRect>

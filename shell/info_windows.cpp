@@ -1,6 +1,6 @@
 #include "shell/info_windows.h"
 
-#include "common/window_builder.h"
+#include "common/table/window_builder.h"
 
 #include <QKeySequence>
 #include <QShortcut>

@@ -2,7 +2,7 @@
 // They have no handlers of their own; the close button or Esc returns to the main window.
 #pragma once
 
-#include "common/window.h"
+#include "common/window/window.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "common/window_builder.h"
+#include "common/table/window_builder.h"
 #include "sheets/sheet_commands.h"
 
 #include <QAction>

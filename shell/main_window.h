@@ -1,8 +1,8 @@
 // The main window "Цифролад": nothing but the menu that leads to every other window.
 #pragma once
 
-#include "common/window.h"
-#include "common/window_controls.h"
+#include "common/table/window_controls.h"
+#include "common/window/window.h"
 
 class QEvent;
 class QObject;

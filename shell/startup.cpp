@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-#include "common/accessibility.h"
-#include "common/ui_defaults.h"
+#include "common/look/ui_defaults.h"
+#include "common/window/accessibility.h"
 #include "core/random.h"
 #include "drill/clip/clip_player.h"
 #include "shell/main_window.h"

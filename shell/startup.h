@@ -2,7 +2,7 @@
 //
 // How the parts meet: StartUp() makes the Program, which owns the drill's record (core/drill_state.h)
 // and every window, created hidden in a fixed order, and shows the main window. Its menu opens the other
-// windows modally (common/window.h). The drill's windows pass the pupil along a stack of modal windows
+// windows modally (common/window/window.h). The drill's windows pass the pupil along a stack of modal windows
 // (settings, name, drill, result) and call the engine (core/drill_logic.h) for every answer and clock
 // tick; each problem sheet (sheets/) draws its own numbers and checks its own answers.
 #pragma once

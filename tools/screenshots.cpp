@@ -1,6 +1,6 @@
 // Writes a picture of every window, as it looks right after it opens, to the folder given as the only
 // argument: `cifrolad_screenshots docs/screenshots` (run with QT_QPA_PLATFORM=offscreen anywhere).
-#include "common/window.h"
+#include "common/window/window.h"
 #include "core/drill_state.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"

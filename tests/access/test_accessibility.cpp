@@ -1,7 +1,7 @@
 // What assistive tools see and do: every control a pupil can reach has a name, and choosing through an
 // accessibility action counts as much as a click or a key.
-#include "common/radio_group.h"
-#include "common/ui_defaults.h"
+#include "common/look/radio_group.h"
+#include "common/look/ui_defaults.h"
 #include "core/number_text.h"
 #include "sheets/problem_sheet.h"
 #include "shell/main_window.h"

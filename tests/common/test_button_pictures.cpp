@@ -1,7 +1,7 @@
 // The button pictures are drawn by the program itself from their SVG files, with no icon-engine plugin:
 // every picture sharp at each screen scale, its disabled look from the style, and a file that cannot be
 // drawn said once and shown as a button without a picture rather than as a crash.
-#include "common/svg_picture_engine.h"
+#include "common/look/svg_picture_engine.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // Panel frames are drawn whole at a fractional screen scale. At 125 % every table position falls on a
 // quarter of a screen pixel, and a panel that started or ended on a fraction lost its bottom or right
 // line. The whole test runs at 125 %.
-#include "common/window.h"
-#include "common/window_builder.h"
-#include "common/window_data.h"
+#include "common/table/window_builder.h"
+#include "common/table/window_data.h"
+#include "common/window/window.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tests/drill/drill_steps.h"
 
-#include "common/radio_group.h"
+#include "common/look/radio_group.h"
 #include "core/drill_state.h"
 #include "core/number_text.h"
 #include "tests/support/modal_answer.h"

@@ -1,6 +1,6 @@
 // The drill window «Решение примеров»: answers through the real box, the example's line, the clock and
 // the end of the time, and closing it.
-#include "common/message_box.h"
+#include "common/window/message_box.h"
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"

@@ -1,5 +1,5 @@
 // The result window: the counts and the mark of a drill, and a whole run from the menu and back.
-#include "common/radio_group.h"
+#include "common/look/radio_group.h"
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"

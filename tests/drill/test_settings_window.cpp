@@ -1,6 +1,6 @@
 // The drill settings window «Примеры» driven as a pupil drives it: its reset at every opening, the
 // choices by mouse and by keys, the two boxes and what leaving them checks, and «Решать!».
-#include "common/radio_group.h"
+#include "common/look/radio_group.h"
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"

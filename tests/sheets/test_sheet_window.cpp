@@ -1,7 +1,7 @@
 // The problem sheets driven as a pupil drives them: opened from the main menu, answered by typing into
 // the boxes and pressing Enter, refreshed with "Еще раз", left with "Выход". Every check runs over every
 // sheet of sheet_rules.h, with the sheet's own wrong-answer policy, last focus and keyboard order.
-#include "common/window.h"
+#include "common/window/window.h"
 #include "sheets/problem_sheet.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/sheets/sheet_rules.h"

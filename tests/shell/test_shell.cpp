@@ -1,8 +1,8 @@
 // The shell: start-up, the main menu, the modal stack and the information windows, and the layout of
 // every window that exists.
-#include "common/message_box.h"
-#include "common/ui_defaults.h"
-#include "common/window.h"
+#include "common/look/ui_defaults.h"
+#include "common/window/message_box.h"
+#include "common/window/window.h"
 #include "shell/main_window.h"
 #include "shell/platform_choice.h"
 #include "shell/startup.h"

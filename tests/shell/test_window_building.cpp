@@ -2,7 +2,7 @@
 // plain show() that nothing in the window's own code sees coming, it must look and behave as a window
 // whose controls were made while the program started: the same controls, texts, places, fonts, colours,
 // visibility, spoken names and keyboard order, and the same focus; and it keeps them when shown again.
-#include "common/window.h"
+#include "common/window/window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"

@@ -1,7 +1,7 @@
 #include "tests/support/modal_answer.h"
 
-#include "common/message_box.h"
-#include "common/window.h"
+#include "common/window/message_box.h"
+#include "common/window/window.h"
 #include "tests/support/window_steps.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "tests/support/program_test.h"
 
-#include "common/window.h"
+#include "common/window/window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"

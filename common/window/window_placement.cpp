@@ -1,6 +1,6 @@
-#include "common/window_placement.h"
+#include "common/window/window_placement.h"
 
-#include "common/frame_metrics.h"
+#include "common/window/frame_metrics.h"
 
 #include <QEvent>
 #include <QGuiApplication>

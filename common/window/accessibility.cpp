@@ -1,6 +1,6 @@
-#include "common/accessibility.h"
+#include "common/window/accessibility.h"
 
-#include "common/window.h"
+#include "common/window/window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
-#include "common/window.h"
+#include "common/window/window.h"
 
-#include "common/panel.h"
-#include "common/table_layout.h"
+#include "common/look/panel.h"
+#include "common/look/table_layout.h"
 
 #include <QApplication>
 #include <QCloseEvent>

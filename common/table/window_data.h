@@ -2,8 +2,9 @@
 // BuildWindow (window_builder.h). Each control's name becomes its objectName, so code and tests find it.
 #pragma once
 
-#include "common/placement.h"
-#include "common/ui_defaults.h"
+#include "common/look/ui_defaults.h"
+#include "common/window/frame_metrics.h"
+#include "common/window/placement.h"
 
 #include <QColor>
 #include <QPoint>
@@ -47,10 +48,6 @@ struct ControlData {
   const char* picture = nullptr;  // resource path of the button picture
   int modal_result = 0;
 };
-
-// Resizable: the ordinary frame with the system buttons (sizes are given as outer sizes).
-// SingleFixed: a fixed frame with the system buttons; Dialog: fixed, close button only (client sizes).
-enum class Frame { Resizable, SingleFixed, Dialog };
 
 struct WindowData {
   const char* name = "";

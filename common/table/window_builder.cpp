@@ -1,12 +1,12 @@
-#include "common/window_builder.h"
+#include "common/table/window_builder.h"
 
-#include "common/accessibility.h"
-#include "common/frame_metrics.h"
-#include "common/panel.h"
-#include "common/radio_group.h"
-#include "common/svg_picture_engine.h"
-#include "common/table_layout.h"
-#include "common/window.h"
+#include "common/look/panel.h"
+#include "common/look/radio_group.h"
+#include "common/look/svg_picture_engine.h"
+#include "common/look/table_layout.h"
+#include "common/window/accessibility.h"
+#include "common/window/frame_metrics.h"
+#include "common/window/window.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -120,7 +120,7 @@ void SetUpWindow(Window& window, const WindowData& window_data) {
   window.setPalette(palette);
   window.setAutoFillBackground(true);
 
-  const QSize client = ClientSize(window_data);
+  const QSize client = ClientSize(window_data.size, window_data.frame);
   KeepTableLayout(window, QRect(QPoint(), client), font);
   if (window_data.frame == Frame::Resizable) {
     window.resize(client);

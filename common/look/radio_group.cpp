@@ -1,6 +1,6 @@
-#include "common/radio_group.h"
+#include "common/look/radio_group.h"
 
-#include "common/table_layout.h"
+#include "common/look/table_layout.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -13,8 +13,8 @@
 // first shown (however it is shown), placed or laid out, or when code asks for the controls.
 #pragma once
 
-#include "common/placement.h"
-#include "common/window_placement.h"
+#include "common/window/placement.h"
+#include "common/window/window_placement.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "common/svg_picture_engine.h"
+#include "common/look/svg_picture_engine.h"
 
 #include <QApplication>
 #include <QFile>

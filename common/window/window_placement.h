@@ -4,7 +4,7 @@
 // frame is used, and a window placed by it is placed again if the real one differs.
 #pragma once
 
-#include "common/placement.h"
+#include "common/window/placement.h"
 
 #include <QMargins>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "common/table_layout.h"
+#include "common/look/table_layout.h"
 
 #include <QAbstractButton>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "common/program_style.h"
+#include "common/look/program_style.h"
 
-#include "common/table_layout.h"
+#include "common/look/table_layout.h"
 
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>

@@ -1,6 +1,6 @@
-#include "common/ui_defaults.h"
+#include "common/look/ui_defaults.h"
 
-#include "common/program_style.h"
+#include "common/look/program_style.h"
 
 #include <QApplication>
 #include <QColor>

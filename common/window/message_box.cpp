@@ -1,6 +1,6 @@
-#include "common/message_box.h"
+#include "common/window/message_box.h"
 
-#include "common/ui_defaults.h"
+#include "common/look/ui_defaults.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

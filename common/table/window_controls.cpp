@@ -1,4 +1,4 @@
-#include "common/window_controls.h"
+#include "common/table/window_controls.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 // Makes windows from their tables (window_data.h).
 #pragma once
 
-#include "common/window_controls.h"
-#include "common/window_data.h"
+#include "common/table/window_controls.h"
+#include "common/table/window_data.h"
 
 #include <span>
 

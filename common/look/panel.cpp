@@ -1,4 +1,4 @@
-#include "common/panel.h"
+#include "common/look/panel.h"
 
 #include <QFrame>
 #include <QPainter>
