@@ -1,37 +1,41 @@
-// The clip player: finding "bart.avi" whatever its letter case; playing every frame once, each no sooner
-// than its time, and stopping by itself; dropping frames that come late rather than falling behind the
-// clip's clock; ending every play with one stop signal however it ends, with nothing shown or painted
-// after it; telling clips that play from files that do not (damaged, huge, or not clips at all) while the
+// The clip player: finding "bart.avi" whatever its letter case; playing every frame once, each at its
+// time, and stopping by itself; dropping frames that come late rather than falling behind the clip's
+// clock; ending every play with one stop signal however it ends, with nothing shown or painted after it;
+// leaving a start to a receiver of the stop it causes, which may begin a play of its own or delete the
+// player; telling clips that play from files that do not (damaged, huge, or not clips at all) while the
 // interface thread goes on answering; fitting huge frames into the space it is given; never holding up
 // the thread that destroys it; and FFmpeg staying out of the program until a clip plays, through a clip
 // module found where it is installed, which may also be missing or broken.
 //
 // Every clip is made by the test itself (tests/support/clip_maker.h) in a fresh temporary folder, which is
 // the working directory of each test. Each frame is one flat colour, so the colour on show tells which
-// frame the player is showing. Clips whose every frame must be seen run at 10 frames a second or slower,
-// so a busy test machine does not make the player drop one. The player has no word of its own for the
-// pupil: a message box from it fails the test instead of waiting on screen.
+// frame the player is showing. Every play goes by a clock the test moves
+// (tests/support/manual_frame_clock.h), frames and deadlines alike: the test holds it at each frame's time
+// until the frame is on show, so a slow or busy machine makes a play take longer, never drop a frame or end
+// early. What the test waits for in real time it waits for long, as only a failure waits that long. The
+// player has no word of its own for the pupil: a message box from it fails the test instead of waiting on
+// screen.
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QList>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -46,8 +50,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "drill/clip/clip_module.h"
@@ -74,11 +80,18 @@ using test::WriteCutClip;
 
 // Room for the clip in the drill window, right of the example and above the button row.
 constexpr QSize kRoom(500, 221);
-// However a play ends, nothing may come of it after this long.
-constexpr int kAfterEndMs = static_cast<int>(ClipPlayer::kFirstFrameWait.count()) + 300;
-// How soon the interface thread must answer while a clip opens: far below the seconds a damaged file
-// would take, and above any hiccup of a busy machine.
-constexpr qint64 kAnswerWithinMs = 500;
+// A long time that only a failure reaches: what takes longer on a slow machine (a thread to start, the
+// clip module to load, a frame to be decoded, a child process to run) is waited for this long.
+constexpr int kLongWaitMs = test::kFirstFrameWaitMs;
+// Far past every wait a play has on its clock (the clip module's load, the first frame, a late frame):
+// once a play has ended, moving the clock on this far wakes whatever it might have left behind.
+constexpr qint64 kPastEveryWaitMs = 10 * (ClipPlayer::kModuleLoadWait + ClipPlayer::kFirstFrameWait).count();
+// A clip's header followed by a hole of zeros that FFmpeg, left alone, would scan for hours (at some
+// 17 ms a MiB): a file system keeps the hole without storing it.
+constexpr qint64 kEndlessZeros = qint64{1} << 40;
+// How long a child process of the test (the clip probe) may take: under QtTest's limit of five minutes
+// for one test, so that a probe that hangs fails its test with what it said rather than ending the run.
+constexpr int kProbeLimitMs = 240000;
 
 QString Describe(const QList<QColor>& colours) {
   QStringList names;
@@ -88,12 +101,13 @@ QString Describe(const QList<QColor>& colours) {
   return names.join(u' ');
 }
 
-QString Describe(const QList<int>& indices) {
-  QStringList numbers;
-  for (const int index : indices) {
-    numbers.append(QString::number(index));
+template <typename Number>
+QString Describe(const QList<Number>& numbers) {
+  QStringList texts;
+  for (const Number number : numbers) {
+    texts.append(QString::number(number));
   }
-  return numbers.join(u' ');
+  return texts.join(u' ');
 }
 
 bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
@@ -106,6 +120,15 @@ QList<int> Range(int count) {
     indices.append(i);
   }
   return indices;
+}
+
+// The times of `count` frames `interval` milliseconds apart, in milliseconds after the first.
+QList<qint64> EvenTimes(int count, int interval) {
+  QList<qint64> times;
+  for (int i = 0; i < count; ++i) {
+    times.append(qint64{i} * interval);
+  }
+  return times;
 }
 
 // A window with the player on it, as the drill window has; it counts the clicks that reach its background.
@@ -127,37 +150,60 @@ class Host : public QWidget {
   }
 };
 
-// Records every frame the player puts on show: its index, the colour in its middle, when it came (in
-// milliseconds after the first), the player's size and frame interval then; and the player's paints.
+// The test's clock, counting how often the decoding thread reads it. The thread reads it once to set the
+// deadline of the clip's opening, just before it opens the clip; then FFmpeg's interrupt check reads it
+// again and again while the file is read. So a second read means that FFmpeg is at work on the file.
+class CountingClock : public test::ManualFrameClock {
+ public:
+  std::function<qint64()> TimeSource() const override {
+    return [time = ManualFrameClock::TimeSource(), reads = reads_] {
+      reads->fetch_add(1);
+      return time();
+    };
+  }
+
+  int Reads() const { return reads_->load(); }
+
+ private:
+  // Shared with the decoding thread, which may read the clock after the clock is gone.
+  std::shared_ptr<std::atomic<int>> reads_ = std::make_shared<std::atomic<int>>(0);
+};
+
+// Records every frame the player puts on show: its index, the colour in its middle, when it came on the
+// test's clock (in milliseconds after the first frame), the player's size and frame interval then; when
+// the play stopped on that clock; and the player's paints.
 class FrameLog : public QObject {
  public:
-  explicit FrameLog(ClipPlayer* player) : player_(player) {
+  FrameLog(ClipPlayer* player, const test::ManualFrameClock* clock) : player_(player), clock_(clock) {
     connect(player, &ClipPlayer::FrameShown, this, [this](int index) {
       const QImage& frame = player_->CurrentFrame();
       if (index == 0) {
-        since_first_.start();
+        first_at = clock_->Now();
       }
       indices.append(index);
       colours.append(frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
-      times.append(since_first_.isValid() ? since_first_.elapsed() : -1);
+      times.append(clock_->Now() - first_at);
       sizes.append(player_->size());
       intervals.append(player_->FrameInterval());
       hidden_while_shown = hidden_while_shown || !player_->isVisible();
     });
     connect(player, &ClipPlayer::Stopped, this, [this] {
       ++stops;
+      stopped_at = clock_->Now() - first_at;
       // A receiver may start the player again at once: the play is over by the time it hears of it.
       left_showing = left_showing || player_->isVisible() || player_->IsPlaying();
     });
     player->installEventFilter(this);
   }
 
+  // Forgets the frames so far: what comes next is a play of its own.
   void Clear() {
     indices.clear();
     colours.clear();
     times.clear();
     sizes.clear();
     intervals.clear();
+    first_at = 0;
   }
 
   QList<int> indices;
@@ -165,7 +211,10 @@ class FrameLog : public QObject {
   QList<qint64> times;
   QList<QSize> sizes;
   QList<int> intervals;
+  // When the first frame came, on the test's clock.
+  qint64 first_at = 0;
   int stops = 0;
+  qint64 stopped_at = -1;
   int paints = 0;
   bool hidden_while_shown = false;
   bool left_showing = false;
@@ -180,14 +229,68 @@ class FrameLog : public QObject {
 
  private:
   ClipPlayer* player_;
-  QElapsedTimer since_first_;
+  const test::ManualFrameClock* clock_;
 };
 
-// Runs play number `play` of a player (counted by its stops) on the test's clock until it stops; `log`
-// holds the frames of this play alone.
-bool PlayOnTheTestsClock(test::ManualFrameClock& clock, const FrameLog& log, int interval, int play = 1) {
-  return test::PlayOnTheTestsClock(
-      clock, [&] { return log.indices.size(); }, [&] { return log.stops >= play; }, interval);
+// Runs a play on the test's clock until `done()`. Waits for the play's first frame (or for `done()`),
+// then moves the clock on a millisecond at a time, holding it at each frame's time (`times`, after the
+// first frame) until that frame or a later one is on show. So each frame comes exactly at its time, and
+// none is dropped unless the test itself has moved the clock past it, however slow the machine. False
+// when the first frame or a later one did not come within kLongWaitMs, when no frame came and `done()`
+// did not hold, or when the clock went a minute past the last frame's time.
+bool PlayFrameByFrame(test::ManualFrameClock& clock, const FrameLog& log, const QList<qint64>& times,
+                      const std::function<bool()>& done) {
+  constexpr qint64 kPastTheLastFrameMs = 60000;
+  if (!QTest::qWaitFor([&] { return !log.indices.isEmpty() || done(); }, kLongWaitMs)) {
+    return false;
+  }
+  if (log.indices.isEmpty()) {
+    return done();
+  }
+  const qint64 last = times.isEmpty() ? 0 : times.last();
+  while (!done()) {
+    const qint64 now = clock.Now() - log.first_at;
+    // The frames due by now; the last of them, once shown, is on show until its successor's time.
+    const qsizetype due = std::upper_bound(times.begin(), times.end(), now) - times.begin();
+    if (due > 0 && !QTest::qWaitFor([&] { return done() || log.indices.last() >= due - 1; }, kLongWaitMs)) {
+      return false;
+    }
+    if (done()) {
+      break;
+    }
+    if (now >= last + kPastTheLastFrameMs) {
+      return false;
+    }
+    clock.Advance(1);
+    QCoreApplication::processEvents();
+  }
+  return true;
+}
+
+// Waits until the player's decoding thread has done all it was given so far, and delivers all it sent the
+// interface thread meanwhile: a call queued to that thread now runs after everything queued before it,
+// and whatever the thread sent before it came to the call is queued here by then.
+bool DecodingThreadCaughtUp(const ClipPlayer& player) {
+  auto* thread = player.findChild<QThread*>(QStringLiteral("clip decoder"), Qt::FindDirectChildrenOnly);
+  if (thread == nullptr) {
+    return false;
+  }
+  const auto reached = std::make_shared<std::atomic<bool>>(false);
+  // An object of that thread to queue the call to; the thread deletes it once it has made the call.
+  auto* there = new QObject;
+  there->moveToThread(thread);
+  QMetaObject::invokeMethod(
+      there,
+      [there, reached] {
+        reached->store(true);
+        there->deleteLater();
+      },
+      Qt::QueuedConnection);
+  if (!QTest::qWaitFor([&] { return reached->load(); }, kLongWaitMs)) {
+    return false;
+  }
+  QCoreApplication::sendPostedEvents();
+  return true;
 }
 
 // The lines of a clip probe's output (tests/support/clip_probe.cpp) and what it wrote to standard error.
@@ -203,7 +306,7 @@ ProbeRun RunProbe(const QString& probe, const QStringList& clips,
   process.setProcessEnvironment(environment);
   process.start(probe, clips);
   ProbeRun run;
-  run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+  run.finished = process.waitForFinished(kProbeLimitMs) && process.exitStatus() == QProcess::NormalExit &&
                  process.exitCode() == 0;
   run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
   run.errors = QString::fromLocal8Bit(process.readAllStandardError());
@@ -307,6 +410,8 @@ class TestClipPlayer : public test::ProgramTest {
   void everyEndStopsOnce_data();
   void everyEndStopsOnce();
   void startDuringPlayRestarts();
+  void startYieldsToAReceiverOfTheStop_data();
+  void startYieldsToAReceiverOfTheStop();
   void preparingShowsNothing_data();
   void preparingShowsNothing();
   void leavesFocusAndClicksAlone();
@@ -392,10 +497,13 @@ void TestClipPlayer::playsInAFolderNamedInAnotherEncoding() {
   QVERIFY(::chdir(name.constData()) == 0);
   QVERIFY(WriteClip("bart.avi", QSize(64, 48), Colours(3), 10));
   Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
+  FrameLog log(host.player, clock);
   QVERIFY(host.player->StartInFolder(QStringLiteral("."), kRoom));
-  QTRY_COMPARE(log.stops, 1);
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(3, 100), [&] { return log.stops >= 1; }));
+  QCOMPARE(log.stops, 1);
   QCOMPARE(log.indices, Range(3));
 }
 
@@ -420,8 +528,8 @@ void TestClipPlayer::playsEveryFrameOnceAndStops_data() {
   QTest::newRow("a single frame at 25 fps") << QSize(80, 60) << 25 << 1 << 40;
 }
 
-// The player shows itself with the first frame, shows every frame once in order and none before its time
-// on the clip's clock, and hides and stops by itself after the last frame's time.
+// The player shows itself with the first frame, shows every frame once in order, each at its time on the
+// clip's clock and none before, and hides and stops by itself after the last frame's time.
 void TestClipPlayer::playsEveryFrameOnceAndStops() {
   QFETCH(QSize, size);
   QFETCH(int, fps);
@@ -433,16 +541,12 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
   auto* clock = new test::ManualFrameClock;
   host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
-  QList<qint64> shown_at;
-  qint64 stopped_at = -1;
-  connect(host.player, &ClipPlayer::FrameShown, &log, [&] { shown_at.append(clock->Now()); });
-  connect(host.player, &ClipPlayer::Stopped, &log, [&] { stopped_at = clock->Now(); });
+  FrameLog log(host.player, clock);
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
   QVERIFY(host.player->IsPlaying());
-  QVERIFY(PlayOnTheTestsClock(*clock, log, interval));
-  QTRY_COMPARE(log.stops, 1);
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(frames, interval), [&] { return log.stops >= 1; }));
+  QCOMPARE(log.stops, 1);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
   QVERIFY(!log.hidden_while_shown);
@@ -453,13 +557,10 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
   QCOMPARE(log.intervals, QList<int>(frames, interval));
   QVERIFY2(SameColours(log.colours, Colours(frames)),
            qPrintable(Describe(log.colours) + " instead of " + Describe(Colours(frames))));
-  // No frame before its time, and the last one up for one frame's time.
-  for (int i = 0; i < frames; ++i) {
-    QVERIFY2(shown_at[i] >= qint64{i} * interval,
-             qPrintable(QStringLiteral("frame %1 at %2 ms").arg(i).arg(shown_at[i])));
-  }
-  QVERIFY2(stopped_at >= qint64{frames} * interval,
-           qPrintable(QStringLiteral("stopped at %1 ms").arg(stopped_at)));
+  // Each frame at its time, none before it; the last one up for one frame's time.
+  QCOMPARE(log.times, EvenTimes(frames, interval));
+  QVERIFY2(log.stopped_at >= qint64{frames} * interval,
+           qPrintable(QStringLiteral("stopped at %1 ms").arg(log.stopped_at)));
 
   // Stopping a clip that has ended raises nothing more.
   host.player->Stop();
@@ -467,70 +568,69 @@ void TestClipPlayer::playsEveryFrameOnceAndStops() {
 }
 
 // A clip whose frames come at uneven intervals (kept in an AVI as gaps) is paced by its frames' own
-// times, not by its frame rate: no frame shows before its time, and the play lasts as long as the clip.
+// times, not by its frame rate: each frame shows at its own time, none before it, and the play lasts as
+// long as the clip.
 void TestClipPlayer::pacesFramesByTheirTimes() {
   constexpr int kFps = 50;
   const QList<int> ticks{0, 1, 15, 40};
+  QList<qint64> times;
+  for (const int tick : ticks) {
+    times.append(qint64{tick} * 1000 / kFps);
+  }
   QVERIFY(WriteClip("bart.avi", QSize(64, 48), Colours(4), kFps, ticks));
   Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
-  QElapsedTimer since_first;
-  qint64 stopped_after = -1;
-  QObject::connect(host.player, &ClipPlayer::FrameShown, &log, [&](int index) {
-    if (index == 0) {
-      since_first.start();
-    }
-  });
-  QObject::connect(host.player, &ClipPlayer::Stopped, &log, [&] { stopped_after = since_first.elapsed(); });
+  FrameLog log(host.player, clock);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QTRY_COMPARE_WITH_TIMEOUT(log.stops, 1, 10000);
-  QVERIFY(!log.indices.isEmpty());
-  QCOMPARE(log.indices.first(), 0);
-  // Timers never fire early; a late machine may only drop a frame whose successor is due.
-  for (qsizetype i = 0; i < log.indices.size(); ++i) {
-    const int due = ticks[log.indices[i]] * 1000 / kFps;
-    QVERIFY2(log.times[i] >= due - 2, qPrintable(QStringLiteral("frame %1 after %2 ms, due at %3")
-                                                     .arg(log.indices[i])
-                                                     .arg(log.times[i])
-                                                     .arg(due)));
-  }
+  QVERIFY(PlayFrameByFrame(*clock, log, times, [&] { return log.stops >= 1; }));
+  QCOMPARE(log.stops, 1);
+  QCOMPARE(log.indices, Range(4));
+  QVERIFY2(log.times == times, qPrintable(Describe(log.times) + " instead of " + Describe(times)));
   // The last frame stays up for one frame's time.
-  QVERIFY2(stopped_after >= ticks.last() * 1000 / kFps + 1000 / kFps - 2,
-           qPrintable(QStringLiteral("stopped after %1 ms").arg(stopped_after)));
+  QVERIFY2(log.stopped_at >= times.last() + 1000 / kFps,
+           qPrintable(QStringLiteral("stopped at %1 ms").arg(log.stopped_at)));
 }
 
-// An interface thread held up for a while does not slow the clip down: the frames whose time has passed
-// meanwhile are dropped, and the clip goes on with the frame that is due.
+// An interface thread held up for a while does not slow the clip down: the frames whose successor's time
+// has passed meanwhile are dropped, and the clip goes on with the frame that is due, on its own clock.
 void TestClipPlayer::dropsLateFramesKeepingTheClock() {
   constexpr int kFrames = 25;
   constexpr int kIntervalMs = 40;
   constexpr int kStallMs = 300;
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(kFrames), 1000 / kIntervalMs));
   Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
-  // Held up just after the first frame has been shown, as a long paint or a slow slot would.
+  FrameLog log(host.player, clock);
+  // Held up just after the first frame has been shown, as a long paint or a slow slot would: the clip's
+  // clock goes on meanwhile.
   QObject stall;
-  connect(host.player, &ClipPlayer::FrameShown, &stall, [](int index) {
+  connect(host.player, &ClipPlayer::FrameShown, &stall, [clock](int index) {
     if (index == 0) {
-      QThread::msleep(kStallMs);
+      clock->Advance(kStallMs);
     }
   });
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QTRY_COMPARE_WITH_TIMEOUT(log.stops, 1, 10000);
-  const QString shown = Describe(log.indices);
-  QVERIFY2(log.indices.size() >= 2 && log.indices.size() < kFrames, qPrintable(shown));
-  QCOMPARE(log.indices.first(), 0);
-  QVERIFY2(std::is_sorted(log.indices.begin(), log.indices.end()) &&
-               std::adjacent_find(log.indices.begin(), log.indices.end()) == log.indices.end(),
-           qPrintable(shown));
-  // Every frame whose successor was due before the stall ended was dropped.
-  QVERIFY2(log.indices[1] >= kStallMs / kIntervalMs, qPrintable(shown));
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(kFrames, kIntervalMs), [&] { return log.stops >= 1; }));
+  QCOMPARE(log.stops, 1);
+  // Every frame whose successor was due by the stall's end was dropped; the one due then came at once,
+  // and every later one at its time.
+  constexpr int kDueAfterTheStall = kStallMs / kIntervalMs;
+  QList<int> shown{0};
+  QList<qint64> times{0};
+  for (int i = kDueAfterTheStall; i < kFrames; ++i) {
+    shown.append(i);
+    times.append(std::max<qint64>(qint64{i} * kIntervalMs, kStallMs));
+  }
+  QVERIFY2(log.indices == shown, qPrintable(Describe(log.indices)));
+  QVERIFY2(log.times == times, qPrintable(Describe(log.times)));
   // The frames shown are the frames of their index.
   for (int i = 0; i < log.indices.size(); ++i) {
-    QVERIFY2(Near(log.colours[i], Colours(kFrames)[log.indices[i]]), qPrintable(shown));
+    QVERIFY2(Near(log.colours[i], Colours(kFrames)[log.indices[i]]), qPrintable(Describe(log.indices)));
   }
 }
 
@@ -546,7 +646,8 @@ void TestClipPlayer::everyEndStopsOnce_data() {
 }
 
 // However a play ends, it raises Stopped() once, the player is hidden by then, and nothing is shown or
-// painted after it.
+// painted after it: not when the clip's clock has gone far on, nor once all the decoding thread was
+// doing has come through.
 void TestClipPlayer::everyEndStopsOnce() {
   QFETCH(QString, how);
   QFETCH(bool, shows);
@@ -561,8 +662,11 @@ void TestClipPlayer::everyEndStopsOnce() {
     QVERIFY(WriteClip(path, QSize(96, 72), Colours(50), 25));
   }
   Host host;
+  auto* clock = new CountingClock;
+  host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
+  FrameLog log(host.player, clock);
+  const auto stopped = [&] { return log.stops >= 1; };
 
   if (how == QLatin1String("stop on a frame")) {
     connect(host.player, &ClipPlayer::FrameShown, &log, [&host](int index) {
@@ -575,10 +679,25 @@ void TestClipPlayer::everyEndStopsOnce() {
   if (how == QLatin1String("stop at once")) {
     host.player->Stop();
   } else if (how == QLatin1String("stop")) {
-    QTRY_VERIFY(log.indices.size() >= 2);
+    QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(50, 40), [&] { return log.indices.size() >= 2; }));
     host.player->Stop();
+  } else if (how == QLatin1String("zeros")) {
+    // FFmpeg is scanning the file; the player gives it kFirstFrameWait from the opening on, to the
+    // millisecond.
+    QVERIFY(QTest::qWaitFor([&] { return clock->Reads() >= 2; }, kLongWaitMs));
+    QCoreApplication::processEvents();
+    clock->Advance(ClipPlayer::kFirstFrameWait.count() - 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.stops, 0);
+    clock->Advance(1);
+  } else if (how == QLatin1String("end")) {
+    QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(3, 100), stopped));
+  } else if (how == QLatin1String("stop on a frame")) {
+    QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(50, 40), stopped));
+  } else {
+    QVERIFY(QTest::qWaitFor(stopped, kLongWaitMs));
   }
-  QTRY_COMPARE(log.stops, 1);
+  QCOMPARE(log.stops, 1);
   QVERIFY(!log.left_showing);
   QVERIFY(!host.player->isVisible());
   QVERIFY(host.player->CurrentFrame().isNull());
@@ -586,7 +705,8 @@ void TestClipPlayer::everyEndStopsOnce() {
 
   const qsizetype frames = log.indices.size();
   log.paints = 0;
-  QTest::qWait(kAfterEndMs);
+  clock->Advance(kPastEveryWaitMs);
+  QVERIFY(DecodingThreadCaughtUp(*host.player));
   QCOMPARE(log.indices.size(), frames);
   QCOMPARE(log.paints, 0);
   QVERIFY(!host.player->isVisible());
@@ -596,26 +716,99 @@ void TestClipPlayer::everyEndStopsOnce() {
 }
 
 void TestClipPlayer::startDuringPlayRestarts() {
-  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(50)));
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(50), 25));
   Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
+  FrameLog log(host.player, clock);
 
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QTRY_VERIFY(log.indices.size() >= 3);
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(50, 40), [&] { return log.indices.size() >= 3; }));
   log.Clear();
 
   // A new start ends the play in progress with its one stop signal and begins again at the first frame.
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
   QCOMPARE(log.stops, 1);
   QVERIFY(host.player->IsPlaying());
-  QTRY_VERIFY(!log.indices.isEmpty());
+  QVERIFY(QTest::qWaitFor([&] { return !log.indices.isEmpty(); }, kLongWaitMs));
   QCOMPARE(log.indices.first(), 0);
   QVERIFY(Near(log.colours.first(), Colours(1).first()));
   QVERIFY(host.player->isVisible());
 
   host.player->Stop();
   QCOMPARE(log.stops, 2);
+}
+
+void TestClipPlayer::startYieldsToAReceiverOfTheStop_data() {
+  QTest::addColumn<bool>("deletes");
+  QTest::newRow("the receiver begins a play of its own") << false;
+  QTest::newRow("the receiver deletes the player") << true;
+}
+
+// A start stops the play in progress first, and a receiver of that play's Stopped() may then begin a play
+// of its own or delete the player. Either way the start returns false and begins nothing: the receiver's
+// play goes on, is the one that plays and ends with a Stopped() of its own (every play has exactly one);
+// and nothing touches a player that is gone (the sanitizer build would see it), whose decoding thread ends.
+void TestClipPlayer::startYieldsToAReceiverOfTheStop() {
+  QFETCH(bool, deletes);
+  // Three clips of three frame sizes, so the size on show tells which is playing.
+  constexpr QSize kOwnSize(80, 60);
+  QVERIFY(WriteClip("first.avi", QSize(96, 72), Colours(50), 25));
+  QVERIFY(WriteClip("own.avi", kOwnSize, Colours(3), 10));
+  QVERIFY(WriteClip("asked.avi", QSize(64, 48), Colours(3), 10));
+  Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
+  host.show();
+  FrameLog log(host.player, clock);
+  const QPointer<ClipPlayer> alive(host.player);
+  // Acts on the first play's stop alone; connected after the log, so the log has counted it by then.
+  QObject receiver;
+  bool own_began = false;
+  connect(host.player, &ClipPlayer::Stopped, &receiver, [&] {
+    if (log.stops != 1) {
+      return;
+    }
+    if (deletes) {
+      delete host.player;
+      host.player = nullptr;
+    } else {
+      own_began = host.player->Start(QStringLiteral("own.avi"), kRoom);
+    }
+  });
+
+  QVERIFY(host.player->Start(QStringLiteral("first.avi"), kRoom));
+  QVERIFY(QTest::qWaitFor([&] { return !log.indices.isEmpty(); }, kLongWaitMs));
+  log.Clear();
+  ClipPlayer* const player = host.player;
+  QVERIFY(!player->Start(QStringLiteral("asked.avi"), kRoom));
+  QCOMPARE(log.stops, 1);
+  QVERIFY(!log.left_showing);
+
+  if (deletes) {
+    QVERIFY(alive.isNull());
+    QVERIFY(QTest::qWaitFor([] { return DecodingThreads() == 0 && !ClipPlayer::DecodingThreadLeft(); },
+                            kLongWaitMs));
+    QVERIFY(log.indices.isEmpty());
+    QCOMPARE(log.stops, 1);
+    return;
+  }
+  QVERIFY(own_began);
+  QVERIFY(host.player->IsPlaying());
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(3, 100), [&] { return log.stops >= 2; }));
+  QCOMPARE(log.stops, 2);
+  QCOMPARE(log.indices, Range(3));
+  QCOMPARE(log.sizes, QList<QSize>(3, kOwnSize));
+  QVERIFY2(SameColours(log.colours, Colours(3)), qPrintable(Describe(log.colours)));
+  QVERIFY(!log.left_showing);
+  QVERIFY(!host.player->IsPlaying());
+  // No play of the start that yielded comes later, nor a stop for it.
+  clock->Advance(kPastEveryWaitMs);
+  QVERIFY(DecodingThreadCaughtUp(*host.player));
+  QCOMPARE(log.indices, Range(3));
+  QCOMPARE(log.stops, 2);
+  QVERIFY(!host.player->isVisible());
 }
 
 void TestClipPlayer::preparingShowsNothing_data() {
@@ -625,46 +818,51 @@ void TestClipPlayer::preparingShowsNothing_data() {
 }
 
 // Preparing the first play shows and signals nothing; the play that follows, whether it overtakes the
-// preparation or comes after it, plays from the first frame and stops once.
+// preparation or comes after it, plays every frame from the first and stops once.
 void TestClipPlayer::preparingShowsNothing() {
   QFETCH(bool, start_at_once);
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(4), 10));
   Host host;
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
+  FrameLog log(host.player, clock);
 
   host.player->PrepareInFolder(QDir::currentPath(), kRoom);
   host.player->PrepareInFolder(QDir::currentPath(), kRoom);
   QVERIFY(!host.player->IsPlaying());
   if (!start_at_once) {
-    QTest::qWait(2 * static_cast<int>(ClipPlayer::kFirstFrameWait.count()));
+    // The decoding thread has loaded the module and decoded the first frame.
+    QVERIFY(DecodingThreadCaughtUp(*host.player));
     QVERIFY(log.indices.isEmpty());
     QCOMPARE(log.stops, 0);
     QVERIFY(host.player->isHidden());
   }
   QVERIFY(host.player->StartInFolder(QDir::currentPath(), kRoom));
-  QTRY_COMPARE(log.stops, 1);
-  // From its first frame (a late frame may be dropped on a busy machine, never the first).
-  QVERIFY(!log.indices.isEmpty());
-  QCOMPARE(log.indices.first(), 0);
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(4, 100), [&] { return log.stops >= 1; }));
+  QCOMPARE(log.stops, 1);
+  QCOMPARE(log.indices, Range(4));
   QVERIFY(host.player->isHidden());
 }
 
 void TestClipPlayer::leavesFocusAndClicksAlone() {
-  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(50)));
+  QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(50), 25));
   Host host;
+  // The clock stays at the first frame: the clip plays on, whatever the machine's speed.
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   auto* answer = new QLineEdit(&host);
   answer->setGeometry(288, 80, 121, 37);
   host.player->raise();
   host.show();
   host.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&host));
+  QVERIFY(QTest::qWaitForWindowActive(&host, kLongWaitMs));
   answer->setFocus();
   QCOMPARE(QApplication::focusWidget(), answer);
 
-  FrameLog log(host.player);
+  FrameLog log(host.player, clock);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QTRY_VERIFY(host.player->isVisible());
+  QVERIFY(QTest::qWaitFor([&] { return host.player->isVisible(); }, kLongWaitMs));
   QCOMPARE(QApplication::focusWidget(), answer);
 
   // A click on the player is not a click on the window's background and does not stop the clip.
@@ -703,8 +901,9 @@ void TestClipPlayer::clipFiles_data() {
 }
 
 // What becomes of each kind of file: the frames it shows, if any, and one stop for every play begun. The
-// interface thread answers at once while the file is opened, before a slow file's outcome is known; and
-// the decoding thread is free again right after: a good clip plays next.
+// interface thread answers at once while the file is opened: an event sent to it after the start comes
+// through before a slow file's outcome is known. And the decoding thread is free again right after: a
+// good clip plays next.
 void TestClipPlayer::clipFiles() {
   QFETCH(QString, kind);
   QFETCH(int, frames);
@@ -726,25 +925,24 @@ void TestClipPlayer::clipFiles() {
   auto* clock = new test::ManualFrameClock;
   host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
-  qint64 answered_after = -1;
+  FrameLog log(host.player, clock);
+  bool answered = false;
   int stops_when_answered = -1;
-  QElapsedTimer since;
-  since.start();
   // Whatever the file, the play begins: the decoding thread is the one to find out that it is no clip.
   QVERIFY(host.player->Start(path, kRoom));
   QTimer::singleShot(0, &log, [&] {
-    answered_after = since.elapsed();
+    answered = true;
     stops_when_answered = log.stops;
   });
-  QTRY_VERIFY(answered_after >= 0);
-  QVERIFY2(answered_after < kAnswerWithinMs, qPrintable(QStringLiteral("after %1 ms").arg(answered_after)));
+  QVERIFY(QTest::qWaitFor([&] { return answered; }, kLongWaitMs));
   if (slow) {
+    // FFmpeg would scan the file for seconds of the machine's time, and its deadline is on the clip's
+    // clock, which has not moved: the file cannot have been refused yet.
     QCOMPARE(stops_when_answered, 0);
-    // FFmpeg scans the file for seconds of the machine's time: on the clip's clock its waits run out.
+    // On the clip's clock the player's waits run out.
     clock->Advance(ClipPlayer::kModuleLoadWait.count() + ClipPlayer::kFirstFrameWait.count());
   }
-  QVERIFY(PlayOnTheTestsClock(*clock, log, 100));
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(frames, 100), [&] { return log.stops >= 1; }));
   QCOMPARE(log.stops, 1);
   QVERIFY(!host.player->IsPlaying());
   QVERIFY(!host.player->isVisible());
@@ -754,7 +952,7 @@ void TestClipPlayer::clipFiles() {
   QVERIFY(WriteClip("next.avi", QSize(64, 48), Colours(1), 10));
   log.Clear();
   QVERIFY(host.player->Start("next.avi", kRoom));
-  QVERIFY(PlayOnTheTestsClock(*clock, log, 100, 2));
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(1, 100), [&] { return log.stops >= 2; }));
   QCOMPARE(log.indices, QList<int>{0});
   QCOMPARE(log.stops, 2);
 }
@@ -769,10 +967,11 @@ void TestClipPlayer::playsWhatATruncatedClipHolds() {
   auto* clock = new test::ManualFrameClock;
   host.player->SetFrameClock(clock);
   host.show();
-  FrameLog log(host.player);
+  FrameLog log(host.player, clock);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), kRoom));
-  QVERIFY(PlayOnTheTestsClock(*clock, log, 100));
-  QTRY_COMPARE(log.stops, 1);
+  // The clock is held for the whole frames alone: the damaged one may never come.
+  QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(kWhole, 100), [&] { return log.stops >= 1; }));
+  QCOMPARE(log.stops, 1);
   QVERIFY(!host.player->isVisible());
   // The damaged frame may or may not be shown, in part; nothing after it is.
   QVERIFY2(log.indices.size() == kWhole || log.indices.size() == kWhole + 1,
@@ -800,22 +999,27 @@ void TestClipPlayer::fitsFramesIntoTheRoom_data() {
 // Frames are scaled down to fit the room, keeping their aspect ratio, never up; a player held larger
 // than the frame by its minimum size shows the frame in its top-left corner and the window's colour
 // around it.
+// Frames are scaled down to fit the room, keeping their aspect ratio, never up; a player held larger
+// than the frame by its minimum size shows the frame in its top-left corner and the window's colour
+// around it.
 void TestClipPlayer::fitsFramesIntoTheRoom() {
   QFETCH(QSize, frame);
   QFETCH(QSize, room);
   QFETCH(QSize, minimum);
   QFETCH(QSize, shown);
-  // Slow enough to be still on show when the test looks.
   QVERIFY(WriteClip("bart.avi", frame, Colours(2), 1));
 
   Host host;
+  // The clock stays at the first frame, so that frame is on show when the test looks.
+  auto* clock = new test::ManualFrameClock;
+  host.player->SetFrameClock(clock);
   if (minimum.isValid()) {
     host.player->setMinimumSize(minimum);
   }
   host.show();
-  FrameLog log(host.player);
+  FrameLog log(host.player, clock);
   QVERIFY(host.player->Start(ClipPlayer::FindClip(), room));
-  QTRY_VERIFY(!log.indices.isEmpty());
+  QVERIFY(QTest::qWaitFor([&] { return !log.indices.isEmpty(); }, kLongWaitMs));
   const QSize size = host.player->CurrentFrame().size();
   const QString where = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
   if (room.isValid()) {
@@ -825,6 +1029,7 @@ void TestClipPlayer::fitsFramesIntoTheRoom() {
   QVERIFY2(std::abs(size.width() - shown.width()) <= 1 && std::abs(size.height() - shown.height()) <= 1,
            qPrintable(where));
   QCOMPARE(host.player->size(), size.expandedTo(minimum.isValid() ? minimum : QSize()));
+  QCOMPARE(log.indices, QList<int>{0});
   QVERIFY2(Near(log.colours.first(), Colours(1).first()), qPrintable(Describe(log.colours)));
 
   const QImage painted = host.player->grab().toImage();
@@ -842,36 +1047,40 @@ void TestClipPlayer::destroyingAPlayingPlayer_data() {
   QTest::newRow("while frames are shown") << "playing";
 }
 
-// Destroying a playing player holds the interface thread up no longer than a frame's decoding, and nothing
-// of the play goes on afterwards: its decoding thread ends (a thread still working for a destroyed player
-// could hand it frames, a use after free) and none is left behind.
+// Destroying a playing player does not wait for its play: the decoding thread stops wherever it is, deep
+// in a damaged file that FFmpeg would otherwise scan for hours, or waiting to hand over a frame while the
+// clip's clock stands still, and ends. A thread still working for a destroyed player could hand it frames,
+// a use after free; one the destructor left to end by itself (it waits for a thread only so long, and a
+// slow machine may take longer) is gone soon after too, and counted as left no more. The play ends
+// without Stopped(): its receivers may be gone with the player.
 void TestClipPlayer::destroyingAPlayingPlayer() {
   QFETCH(QString, when);
   const QString path = QDir::current().absoluteFilePath("bart.avi");
-  QVERIFY(when == QLatin1String("opening") ? MakeClipFile("zeros after the header", path)
+  QVERIFY(when == QLatin1String("opening") ? WriteCutClip(path, 5, 0, 0, kEndlessZeros)
                                            : WriteClip(path, QSize(96, 72), Colours(50), 25));
   Host host;
   host.show();
   auto* player = new ClipPlayer(&host);
-  QObject receiver;
-  int frames = 0;
-  connect(player, &ClipPlayer::FrameShown, &receiver, [&] { ++frames; });
+  auto* clock = new CountingClock;
+  player->SetFrameClock(clock);
+  FrameLog log(player, clock);
   QVERIFY(player->Start(path, kRoom));
   if (when == QLatin1String("opening")) {
-    QTest::qWait(50);
-    QCOMPARE(frames, 0);
+    // FFmpeg asks its interrupt check as it reads; on the test's clock the opening's deadline never comes.
+    QVERIFY(QTest::qWaitFor([&] { return clock->Reads() >= 2; }, kLongWaitMs));
+    QVERIFY(log.indices.isEmpty());
   } else if (when == QLatin1String("playing")) {
-    QTRY_VERIFY(frames >= 2);
+    QVERIFY(PlayFrameByFrame(*clock, log, EvenTimes(50, 40), [&] { return log.indices.size() >= 2; }));
   }
-  QTRY_COMPARE(DecodingThreads(), 1);
+  QVERIFY(QTest::qWaitFor([] { return DecodingThreads() == 1; }, kLongWaitMs));
 
-  QElapsedTimer destroying;
-  destroying.start();
   delete player;
-  const qint64 took = destroying.elapsed();
-  QVERIFY2(took < kAnswerWithinMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
-  QVERIFY(!ClipPlayer::DecodingThreadLeft());
-  QTRY_COMPARE(DecodingThreads(), 0);
+  QVERIFY2(QTest::qWaitFor([] { return DecodingThreads() == 0 && !ClipPlayer::DecodingThreadLeft(); },
+                           kLongWaitMs),
+           qPrintable(QStringLiteral("%1 decoding threads, %2")
+                          .arg(DecodingThreads())
+                          .arg(ClipPlayer::DecodingThreadLeft() ? "one left" : "none left")));
+  QCOMPARE(log.stops, 0);
 }
 
 // The program maps no FFmpeg library at start-up; the first clip that plays loads them, through the clip
