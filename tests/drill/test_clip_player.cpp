@@ -1087,9 +1087,9 @@ void TestClipPlayer::destroyingAPlayingPlayer() {
 // module. Seen in a process of its own that links what the program links (tests/support/clip_probe.cpp).
 void TestClipPlayer::ffmpegOnlyWithTheFirstClip() {
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
-  const ProbeRun run =
-      RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
-               {QStringLiteral("--module-folder=") + ClipModule::Folder(), ClipPlayer::FindClip()});
+  const ProbeRun run = RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
+                                {QStringLiteral("--module-folder=") + ClipModule::Folder(),
+                                 QStringLiteral("--frames=3"), ClipPlayer::FindClip()});
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 3);
   // The libraries were read: Qt's at least.
@@ -1103,12 +1103,15 @@ void TestClipPlayer::ffmpegOnlyWithTheFirstClip() {
 
 // Loading the clip module may hang (a hung disk or file system holds the system's loader inside it, with
 // its lock). The play ends without a frame at its deadline, and the program ends as soon as it is done,
-// though the thread loading the module never comes back and the loader's lock is never released.
+// though the thread loading the module never comes back and the loader's lock is never released. The
+// probe's plays go by the machine's clock here, as the program's do: the load never ends, so how fast the
+// machine is changes nothing.
 void TestClipPlayer::endsWhileTheModuleLoadHangs() {
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
-  const ProbeRun run = RunProbe(
-      QStringLiteral(CIFROLAD_CLIP_PROBE),
-      {QStringLiteral("--module-folder=") + ClipModule::Folder(), ClipPlayer::FindClip()}, HangingLoad({}));
+  const ProbeRun run = RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
+                                {QStringLiteral("--module-folder=") + ClipModule::Folder(),
+                                 QStringLiteral("--real-clock"), ClipPlayer::FindClip()},
+                                HangingLoad({}));
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 3);
   QCOMPARE(run.lines[1], QStringLiteral("play: 0 frames, 1 stops"));
@@ -1116,11 +1119,13 @@ void TestClipPlayer::endsWhileTheModuleLoadHangs() {
 
 void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads_data() {
   QTest::addColumn<QString>("hang_seconds");
+  // How long the probe gives the thread to end: as long as loading FFmpeg may take on a slow machine
+  // once the hang is over, or a while for a thread that is never to end.
+  QTest::addColumn<int>("thread_end_wait_ms");
   QTest::addColumn<QString>("after");
-  QTest::newRow("a load that returns") << "2"
-                                       << "thread left 0, decoding threads 0";
-  QTest::newRow("a load that never returns") << ""
-                                             << "thread left 1, decoding threads 1";
+  QTest::newRow("a load that returns")
+      << "2" << test::kFirstFrameWaitMs << "thread left 0, decoding threads 0";
+  QTest::newRow("a load that never returns") << "" << 2000 << "thread left 1, decoding threads 1";
 }
 
 // A player destroyed while the first play loads the clip module does not wait for the load: its decoding
@@ -1128,12 +1133,14 @@ void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads_data() {
 // the program still ends at once.
 void TestClipPlayer::destroyingAPlayerWhileTheModuleLoads() {
   QFETCH(QString, hang_seconds);
+  QFETCH(int, thread_end_wait_ms);
   QFETCH(QString, after);
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
   const ProbeRun run =
       RunProbe(QStringLiteral(CIFROLAD_CLIP_PROBE),
                {QStringLiteral("--module-folder=") + ClipModule::Folder(),
-                QStringLiteral("--destroy-during-load=" CIFROLAD_AVFORMAT_FILE_NAME), ClipPlayer::FindClip()},
+                QStringLiteral("--destroy-during-load=" CIFROLAD_AVFORMAT_FILE_NAME),
+                QStringLiteral("--thread-end-wait=%1").arg(thread_end_wait_ms), ClipPlayer::FindClip()},
                HangingLoad(hang_seconds));
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 3);
@@ -1188,7 +1195,7 @@ void TestClipPlayer::moduleWhereInstalled() {
 
   const QString clip = ClipPlayer::FindClip();
   const ProbeRun run =
-      RunProbe(probe.program, {clip, clip},
+      RunProbe(probe.program, {QStringLiteral("--frames=3"), clip, clip},
                module == QLatin1String("foreign FFmpeg") ? ForeignAvformat()
                                                          : QProcessEnvironment::systemEnvironment());
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
@@ -1226,7 +1233,8 @@ void TestClipPlayer::moduleChangedAfterTheFirstClip() {
   QVERIFY(QFile::copy(QStringLiteral(CIFROLAD_CLIP_MODULE), probe.module));
   QVERIFY(WriteClip("bart.avi", QSize(96, 72), Colours(3), 10));
   const QString clip = ClipPlayer::FindClip();
-  const ProbeRun run = RunProbe(probe.program, {QStringLiteral("--change-module=") + change, clip, clip});
+  const ProbeRun run = RunProbe(
+      probe.program, {QStringLiteral("--change-module=") + change, QStringLiteral("--frames=3"), clip, clip});
   QVERIFY2(run.finished, qPrintable(run.lines.join(u'\n') + run.errors));
   QCOMPARE(run.lines.size(), 4);
   QCOMPARE(run.lines[1], QStringLiteral("play: 3 frames, 1 stops"));

@@ -18,10 +18,18 @@
 // With --change-module=<cut short|overwritten|zeroed> before the clips, the clip module's file is changed
 // in place that way once the first clip has played, as a damaged disk or a careless update might while
 // the program runs.
+//
+// The plays go by a clock of the probe's own that moves on only once each frame is on show
+// (tests/support/manual_frame_clock.h), so a slow machine delays them but never cuts them short;
+// --frames=<n> says how many frames each clip has, so none is waited for after them. With --real-clock
+// they go by the machine's clock instead, as the program's do: for a play that must end by the player's
+// own waits. --thread-end-wait=<ms> is how long a destroyed player's decoding thread is given to end
+// (5000 unless given). Options come before the clips, in any order.
 #include "drill/clip/clip_module.h"
 #include "drill/clip/clip_player.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
+#include "tests/support/manual_frame_clock.h"
 #include "tests/support/mapped_libraries.h"
 
 #include <QApplication>
@@ -42,15 +50,54 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace cifrolad {
 namespace {
 
-// Long enough for any clip the tests make to end by itself.
-constexpr int kPlayLimitMs = 20000;
-constexpr int kStartUpLimitMs = 10000;
-// How long a destroyed player's decoding thread is given to end.
-constexpr int kThreadEndLimitMs = 5000;
+// Far beyond what a start-up or a play of a clip the tests make takes, even on a fiftieth of one core.
+constexpr int kStartUpLimitMs = test::kFirstFrameWaitMs;
+constexpr int kPlayLimitMs = test::kFirstFrameWaitMs;
+// The interval of every clip the tests play here (10 frames a second).
+constexpr int kTestClipInterval = 100;
+
+// What the options before the clips ask for.
+struct Options {
+  QString module_folder;
+  QString destroy_during_load;
+  QString change_module;
+  int frames = -1;
+  bool real_clock = false;
+  int thread_end_wait_ms = 5000;
+};
+
+// Takes the options off the front of `arguments`, leaving the clips.
+Options TakeOptions(QStringList& arguments) {
+  Options options;
+  const auto value = [](const QString& argument, const char* name) {
+    const QString prefix = QLatin1String("--") + QLatin1String(name) + u'=';
+    return argument.startsWith(prefix) ? std::optional<QString>(argument.mid(prefix.size())) : std::nullopt;
+  };
+  while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--"))) {
+    const QString argument = arguments.takeFirst();
+    if (const auto folder = value(argument, "module-folder")) {
+      options.module_folder = *folder;
+    } else if (const auto library = value(argument, "destroy-during-load")) {
+      options.destroy_during_load = *library;
+    } else if (const auto change = value(argument, "change-module")) {
+      options.change_module = *change;
+    } else if (const auto frames = value(argument, "frames")) {
+      options.frames = frames->toInt();
+    } else if (const auto wait = value(argument, "thread-end-wait")) {
+      options.thread_end_wait_ms = wait->toInt();
+    } else if (argument == QLatin1String("--real-clock")) {
+      options.real_clock = true;
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", qPrintable(argument));
+    }
+  }
+  return options;
+}
 
 // The file names of the shared libraries mapped into this process.
 QSet<QString> MappedLibraries() {
@@ -82,19 +129,30 @@ bool WaitForExposure(QWidget& window) {
   return false;
 }
 
-void Play(const QString& path) {
+void Play(const QString& path, const Options& options) {
   ClipPlayer player;
+  test::ManualFrameClock* clock = nullptr;
+  if (!options.real_clock) {
+    clock = new test::ManualFrameClock;
+    player.SetFrameClock(clock);
+  }
   int frames = 0;
   int stops = 0;
-  QEventLoop loop;
   QObject::connect(&player, &ClipPlayer::FrameShown, [&] { ++frames; });
-  QObject::connect(&player, &ClipPlayer::Stopped, [&] {
-    ++stops;
-    loop.quit();
-  });
-  QTimer::singleShot(kPlayLimitMs, &loop, &QEventLoop::quit);
+  QObject::connect(&player, &ClipPlayer::Stopped, [&] { ++stops; });
   if (player.Start(path, QSize(500, 221))) {
-    loop.exec();
+    if (clock != nullptr) {
+      const bool stopped = test::PlayOnTheTestsClock(
+          *clock, [&] { return frames; }, [&] { return stops > 0; }, kTestClipInterval, options.frames);
+      Q_UNUSED(stopped);  // the line below tells
+    } else {
+      QEventLoop loop;
+      QObject::connect(&player, &ClipPlayer::Stopped, &loop, &QEventLoop::quit);
+      QTimer::singleShot(kPlayLimitMs, &loop, &QEventLoop::quit);
+      if (stops == 0) {
+        loop.exec();
+      }
+    }
   }
   std::printf("play: %d frames, %d stops\n", frames, stops);
 }
@@ -118,7 +176,7 @@ bool IsMapped(const QString& library) {
                      [&](const QString& name) { return name.startsWith(library); });
 }
 
-void DestroyDuringLoad(const QString& path, const QString& library) {
+void DestroyDuringLoad(const QString& path, const QString& library, int thread_end_wait_ms) {
   auto player = std::make_unique<ClipPlayer>();
   QElapsedTimer waited;
   waited.start();
@@ -132,7 +190,7 @@ void DestroyDuringLoad(const QString& path, const QString& library) {
   // A thread left behind ends by itself once the load returns, and is deleted from the event loop.
   waited.restart();
   while ((ClipPlayer::DecodingThreadLeft() || DecodingThreads() > 0) &&
-         waited.elapsed() < kThreadEndLimitMs) {
+         waited.elapsed() < thread_end_wait_ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -177,27 +235,17 @@ int Run(int argc, char* argv[]) {
   std::printf("start-up: %lld libraries, %lld FFmpeg libraries\n", static_cast<long long>(libraries.size()),
               static_cast<long long>(FfmpegLibraries(libraries)));
   QStringList clips = QCoreApplication::arguments().mid(1);
-  const QString module_folder = QStringLiteral("--module-folder=");
-  if (!clips.isEmpty() && clips.first().startsWith(module_folder)) {
-    ClipModule::UseFolder(clips.takeFirst().mid(module_folder.size()));
-  }
-  const QString destroy = QStringLiteral("--destroy-during-load=");
-  QString hanging_library;
-  if (!clips.isEmpty() && clips.first().startsWith(destroy)) {
-    hanging_library = clips.takeFirst().mid(destroy.size());
-  }
-  const QString change = QStringLiteral("--change-module=");
-  QString change_module;
-  if (!clips.isEmpty() && clips.first().startsWith(change)) {
-    change_module = clips.takeFirst().mid(change.size());
+  const Options options = TakeOptions(clips);
+  if (!options.module_folder.isEmpty()) {
+    ClipModule::UseFolder(options.module_folder);
   }
   for (qsizetype i = 0; i < clips.size(); ++i) {
-    if (hanging_library.isEmpty()) {
-      Play(clips[i]);
+    if (options.destroy_during_load.isEmpty()) {
+      Play(clips[i], options);
     } else {
-      DestroyDuringLoad(clips[i], hanging_library);
+      DestroyDuringLoad(clips[i], options.destroy_during_load, options.thread_end_wait_ms);
     }
-    if (i == 0 && !change_module.isEmpty() && !ChangeModule(change_module)) {
+    if (i == 0 && !options.change_module.isEmpty() && !ChangeModule(options.change_module)) {
       std::fputs("the clip module could not be changed\n", stderr);
       return 1;
     }

@@ -36,9 +36,10 @@ bool PlayOnTheTestsClock(ManualFrameClock& clock, const std::function<qsizetype(
   while (!stopped() && clock.Now() - start < kLimitMs) {
     const qint64 next = clock.Now() + 1 - start;
     if (next % interval == 0 && (frames < 0 || shown() < frames)) {
-      // The frame need not exist.
-      const bool came =
-          QTest::qWaitFor([&] { return stopped() || shown() >= next / interval; }, kFrameWaitMs);
+      // A frame the clip is known to have is waited for as long as it takes; one that may not exist, for
+      // a good while.
+      const bool came = QTest::qWaitFor([&] { return stopped() || shown() >= next / interval; },
+                                        frames < 0 ? kFrameWaitMs : kFirstFrameWaitMs);
       Q_UNUSED(came);
     }
     clock.Advance(1);

@@ -36,10 +36,10 @@ class ManualFrameClock : public FrameClock {
 // Runs a play on the test's clock until `stopped()`. Waits for the first frame to be on show (`shown()`
 // counts the frames on show so far) or for the play to stop; then moves the clock a millisecond at a time,
 // never on to the time of frame i (i times `interval` after the first) before frame i - 1 is on show, unless
-// kFrameWait has passed for a frame that may not come (the end of a damaged clip; no wait once
-// `frames` are on show, when given). A slow machine delays a frame but never makes the player drop one.
-// False when the play neither showed a frame nor stopped within kFirstFrameWait, or did not stop within a
-// minute of the clip's clock.
+// kFrameWait has passed for a frame that may not come (the end of a damaged clip). With `frames` given,
+// each of them is waited for as long as kFirstFrameWait, and none after them. A slow machine delays a frame
+// but never makes the player drop one. False when the play neither showed a frame nor stopped within
+// kFirstFrameWait, or did not stop within a minute of the clip's clock.
 inline constexpr int kFirstFrameWaitMs = 120000;
 inline constexpr int kFrameWaitMs = 3000;
 bool PlayOnTheTestsClock(ManualFrameClock& clock, const std::function<qsizetype()>& shown,
