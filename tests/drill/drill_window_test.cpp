@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "tests/drill/drill_steps.h"
+#include "tests/support/clip_watch.h"
 #include "tests/support/manual_frame_clock.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/window_steps.h"
@@ -49,7 +50,8 @@ void DrillWindowTest::InSettings(const std::function<void(QWidget&)>& steps) {
 }
 
 void DrillWindowTest::InDrill(const std::function<void(QWidget&)>& settings, const QString& name,
-                              const std::function<void(QWidget&)>& steps) {
+                              const std::function<void(QWidget&)>& steps,
+                              const std::function<void(QWidget&)>& back) {
   InSettings([&](QWidget& form1) {
     settings(form1);
     Within(
@@ -69,9 +71,37 @@ void DrillWindowTest::InDrill(const std::function<void(QWidget&)>& settings, con
                 }
                 steps(form4);
               });
+          if (back) {
+            back(form2);
+          }
           Click(form2, "BitBtn2");
         });
     Click(form1, "BitBtn2");
+  });
+}
+
+void DrillWindowTest::InDrillAfterAWrongAnswer(ClipWatch& watch,
+                                               const std::function<void(const ClipDrill&)>& steps) {
+  InDrillAfterAWrongAnswer({}, watch, steps);
+}
+
+void DrillWindowTest::InDrillAfterAWrongAnswer(const ClipDrillOpening& opening, ClipWatch& watch,
+                                               const std::function<void(const ClipDrill&)>& steps) {
+  const std::function<void(QWidget&)> defaults = [](QWidget&) {};
+  InDrill(opening.settings ? opening.settings : defaults, QStringLiteral("Оля"), [&](QWidget& form4) {
+    auto* answer_box = Get<QLineEdit>(form4, "Edit1");
+    QTRY_VERIFY(answer_box->hasFocus());
+    const ClipDrill drill{form4, answer_box, Get<ClipPlayer>(form4, "An1"), Text(form4, "Label1")};
+    if (opening.before_the_answer) {
+      opening.before_the_answer(drill);
+      // A failed check returns from that function alone; what follows would build on what it found wrong.
+      if (QTest::currentTestFailed()) {
+        return;
+      }
+    }
+    watch.Watch(*drill.player);
+    AnswerWrong(drill.answer_box, State());
+    steps(drill);
   });
 }
 

@@ -60,6 +60,7 @@
 #include "drill/clip/clip_player.h"
 #include "tests/support/clip_files.h"
 #include "tests/support/clip_maker.h"
+#include "tests/support/clip_watch.h"
 #include "tests/support/manual_frame_clock.h"
 #include "tests/support/mapped_libraries.h"
 #include "tests/support/modal_answer.h"
@@ -73,7 +74,9 @@ namespace {
 using test::Colours;
 using test::MakeClipFile;
 using test::Near;
+using test::Range;
 using test::ReadBytes;
+using test::SameColours;
 using test::WriteBytes;
 using test::WriteClip;
 using test::WriteCutClip;
@@ -108,18 +111,6 @@ QString Describe(const QList<Number>& numbers) {
     texts.append(QString::number(number));
   }
   return texts.join(u' ');
-}
-
-bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
-  return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
-}
-
-QList<int> Range(int count) {
-  QList<int> indices;
-  for (int i = 0; i < count; ++i) {
-    indices.append(i);
-  }
-  return indices;
 }
 
 // The times of `count` frames `interval` milliseconds apart, in milliseconds after the first.
@@ -169,51 +160,43 @@ class CountingClock : public test::ManualFrameClock {
   std::shared_ptr<std::atomic<int>> reads_ = std::make_shared<std::atomic<int>>(0);
 };
 
-// Records every frame the player puts on show: its index, the colour in its middle, when it came on the
+// The watch of the player's tests: besides what every clip watch records, when each frame came on the
 // test's clock (in milliseconds after the first frame), the player's size and frame interval then; when
 // the play stopped on that clock; and the player's paints.
-class FrameLog : public QObject {
+class FrameLog : public test::ClipWatch {
  public:
-  FrameLog(ClipPlayer* player, const test::ManualFrameClock* clock) : player_(player), clock_(clock) {
+  FrameLog(ClipPlayer* player, const test::ManualFrameClock* clock) : clock_(clock) {
+    Watch(*player);
     connect(player, &ClipPlayer::FrameShown, this, [this](int index) {
-      const QImage& frame = player_->CurrentFrame();
       if (index == 0) {
         first_at = clock_->Now();
       }
-      indices.append(index);
-      colours.append(frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
       times.append(clock_->Now() - first_at);
-      sizes.append(player_->size());
-      intervals.append(player_->FrameInterval());
-      hidden_while_shown = hidden_while_shown || !player_->isVisible();
+      sizes.append(Player()->size());
+      intervals.append(Player()->FrameInterval());
+      hidden_while_shown = hidden_while_shown || !Player()->isVisible();
     });
     connect(player, &ClipPlayer::Stopped, this, [this] {
-      ++stops;
       stopped_at = clock_->Now() - first_at;
       // A receiver may start the player again at once: the play is over by the time it hears of it.
-      left_showing = left_showing || player_->isVisible() || player_->IsPlaying();
+      left_showing = left_showing || Player()->isVisible() || Player()->IsPlaying();
     });
     player->installEventFilter(this);
   }
 
-  // Forgets the frames so far: what comes next is a play of its own.
-  void Clear() {
-    indices.clear();
-    colours.clear();
+  void Clear() override {
+    test::ClipWatch::Clear();
     times.clear();
     sizes.clear();
     intervals.clear();
     first_at = 0;
   }
 
-  QList<int> indices;
-  QList<QColor> colours;
   QList<qint64> times;
   QList<QSize> sizes;
   QList<int> intervals;
   // When the first frame came, on the test's clock.
   qint64 first_at = 0;
-  int stops = 0;
   qint64 stopped_at = -1;
   int paints = 0;
   bool hidden_while_shown = false;
@@ -221,14 +204,13 @@ class FrameLog : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == player_ && event->type() == QEvent::Paint) {
+    if (watched == Player() && event->type() == QEvent::Paint) {
       ++paints;
     }
     return false;
   }
 
  private:
-  ClipPlayer* player_;
   const test::ManualFrameClock* clock_;
 };
 
@@ -996,9 +978,6 @@ void TestClipPlayer::fitsFramesIntoTheRoom_data() {
       << QSize(64, 48) << kRoom << QSize(121, 45) << QSize(64, 48);
 }
 
-// Frames are scaled down to fit the room, keeping their aspect ratio, never up; a player held larger
-// than the frame by its minimum size shows the frame in its top-left corner and the window's colour
-// around it.
 // Frames are scaled down to fit the room, keeping their aspect ratio, never up; a player held larger
 // than the frame by its minimum size shows the frame in its top-left corner and the window's colour
 // around it.

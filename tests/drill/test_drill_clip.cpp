@@ -14,43 +14,34 @@
 #include "tests/drill/drill_window_test.h"
 #include "tests/support/clip_files.h"
 #include "tests/support/clip_maker.h"
+#include "tests/support/clip_watch.h"
 #include "tests/support/manual_frame_clock.h"
 #include "tests/support/modal_answer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/unprivileged_run.h"
 #include "tests/support/window_steps.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QByteArray>
 #include <QCheckBox>
-#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QMessageBox>
+#include <QObject>
 #include <QPoint>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QRect>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSize>
+#include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
-#include <algorithm>
 #include <atomic>
 #include <functional>
-#include <memory>
 
 namespace cifrolad {
 namespace {
@@ -63,73 +54,51 @@ using test::Enter;
 using test::Get;
 using test::kSeparator;
 using test::MakeClipFile;
-using test::Near;
+using test::Range;
 using test::Retype;
+using test::SameColours;
 using test::Text;
 using test::Type;
 using test::Within;
 using test::WriteClip;
 
-// Watches the drill window's clip player: the frames it shows (with the colour in their middle and where
-// the player was), its stops, whether the answer box was ever left uncovered while the player was on
-// show (the box stays shown under it), whether the focus was anywhere but in the box when a frame came,
-// and every widget the keyboard focus moved to.
-class ClipWatch {
+// The clip tests' watch of the drill window's player: besides what every clip watch records, where the
+// player was at every frame, whether the answer box was ever left uncovered while the player was on show
+// (the box stays shown under it), whether the focus was anywhere but in the box when a frame came, and
+// every widget the keyboard focus moved to.
+class DrillWindowWatch : public test::ClipWatch {
  public:
-  explicit ClipWatch(const QWidget& form4)
-      : player_(Get<ClipPlayer>(form4, "An1")), answer_box_(Get<QLineEdit>(form4, "Edit1")) {
-    QObject::connect(player_, &ClipPlayer::FrameShown, &receiver_, [this](int index) {
-      const QImage& frame = player_->CurrentFrame();
-      frames << index;
-      colours << (frame.isNull() ? QColor() : frame.pixelColor(frame.width() / 2, frame.height() / 2));
-      frame_sizes << frame.size();
-      places << (player_->isVisible() ? player_->geometry() : QRect());
+  void Watch(ClipPlayer& player) override {
+    test::ClipWatch::Watch(player);
+    answer_box_ = Get<QLineEdit>(*player.window(), "Edit1");
+    connect(&player, &ClipPlayer::FrameShown, this, [this] {
+      places << (Player()->isVisible() ? Player()->geometry() : QRect());
       focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != answer_box_;
       Check();
     });
-    QObject::connect(player_, &ClipPlayer::Stopped, &receiver_, [this] {
-      ++stops;
-      Check();
-    });
-    QObject::connect(qApp, &QApplication::focusChanged, &receiver_, [this](QWidget*, QWidget* now) {
+    connect(&player, &ClipPlayer::Stopped, this, [this] { Check(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
       focus_moves << (now != nullptr ? now->objectName() : QStringLiteral("none"));
     });
   }
   // Called at every moment the test looks, besides every frame and stop.
   void Check() {
-    const QWidget* on_top = player_->parentWidget()->childAt(answer_box_->geometry().center());
+    const ClipPlayer* player = Player();
+    const QWidget* on_top = player->parentWidget()->childAt(answer_box_->geometry().center());
     box_uncovered =
-        box_uncovered || (player_->isVisible() && (!answer_box_->isVisible() || on_top != player_ ||
-                                                   !player_->geometry().contains(answer_box_->geometry())));
+        box_uncovered || (player->isVisible() && (!answer_box_->isVisible() || on_top != player ||
+                                                  !player->geometry().contains(answer_box_->geometry())));
   }
 
-  QList<int> frames;
-  QList<QColor> colours;
-  QList<QSize> frame_sizes;
   // The player's place in the window at every frame; null where it was not on show.
   QList<QRect> places;
-  int stops = 0;
   bool box_uncovered = false;
   bool focus_elsewhere = false;
   QStringList focus_moves;
 
  private:
-  ClipPlayer* player_;
-  QLineEdit* answer_box_;
-  QObject receiver_;
+  QLineEdit* answer_box_ = nullptr;
 };
-
-QList<int> Range(int count) {
-  QList<int> indices;
-  for (int i = 0; i < count; ++i) {
-    indices << i;
-  }
-  return indices;
-}
-
-bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
-  return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
-}
 
 // A clip long enough never to end by itself while a test looks at it.
 bool WriteLongClip(const QString& path, QSize size = QSize(137, 116)) {
@@ -206,63 +175,56 @@ void TestDrillClip::wrongAnswerPlaysClip() {
   QVERIFY(WriteClip(file, size, Colours(frames), kFramesPerSecond));
   test::MessageAnswerer& answerer = *answerer_;
   bool played = false;
-  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto& drill = static_cast<DrillWindow&>(form4);
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            QVERIFY(an1->isHidden());
-            QCOMPARE(an1->pos(), QPoint(288, 72));
-            ClipWatch watch(form4);
-            const QString example = Text(form4, "Label1");
+  const auto before_the_answer = [](const test::ClipDrill& drill) {
+    QVERIFY(drill.player->isHidden());
+    QCOMPARE(drill.player->pos(), QPoint(288, 72));
+  };
+  DrillWindowWatch watch;
+  InDrillAfterAWrongAnswer(
+      {.before_the_answer = before_the_answer}, watch, [&](const test::ClipDrill& drill) {
+        played = true;
+        QCOMPARE(State().ErrorCount, 1);
+        QCOMPARE(State().SolvedCount, 0);
+        QCOMPARE(Text(drill.window, "Label1"), drill.example);
+        QVERIFY(drill.player->IsPlaying());
+        QVERIFY(drill.answer_box->isVisible());
+        QCOMPARE(drill.answer_box->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), drill.answer_box);
+        // The clock keeps running under the clip.
+        QVERIFY(Get<QTimer>(drill.window, "Timer1")->isActive());
+        static_cast<DrillWindow&>(drill.window).OnClockTick();
+        QCOMPARE(Text(drill.window, "Label3"), QStringLiteral("00:00:01"));
 
-            AnswerWrong(edit1, State());
-            played = true;
-            QCOMPARE(State().ErrorCount, 1);
-            QCOMPARE(State().SolvedCount, 0);
-            QCOMPARE(Text(form4, "Label1"), example);
-            QVERIFY(an1->IsPlaying());
-            QVERIFY(edit1->isVisible());
-            QCOMPARE(edit1->text(), QString());
-            QCOMPARE(QApplication::focusWidget(), edit1);
-            // The clock keeps running under the clip.
-            QVERIFY(Get<QTimer>(form4, "Timer1")->isActive());
-            drill.OnClockTick();
-            QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:01"));
+        // On the test's clock, which moves on to a frame's time only once the frame before is on show (or
+        // its wait has passed): a slow machine delays the frames but never makes the player drop one.
+        QVERIFY(test::PlayOnTheTestsClock(
+            ClipClock(), [&] { return watch.indices.size(); }, [&] { return watch.stops > 0; },
+            1000 / kFramesPerSecond, frames));
+        QCOMPARE(watch.stops, 1);
+        QCOMPARE(watch.indices, Range(frames));
+        QVERIFY(SameColours(watch.colours, Colours(frames)));
+        // Every frame at the clip's size, over the box, the player never smaller than the box.
+        QCOMPARE(watch.frame_sizes, QList<QSize>(frames, size));
+        QCOMPARE(watch.places, QList<QRect>(frames, QRect(QPoint(288, 72), size.expandedTo(QSize(121, 45)))));
+        QVERIFY(!watch.box_uncovered);
+        QVERIFY(!watch.focus_elsewhere);
+        QVERIFY(drill.player->isHidden());
+        QVERIFY(drill.answer_box->isVisible());
+        QCOMPARE(drill.answer_box->text(), QString());
+        QTRY_VERIFY(drill.answer_box->hasFocus());
+        QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
+        QCOMPARE(State().ErrorCount, 1);
+        QCOMPARE(State().SolvedCount, 0);
+        QCOMPARE(Text(drill.window, "Label1"), drill.example);
 
-            // On the test's clock, which moves on to a frame's time only once the frame before is on show
-            // (or its wait has passed): a slow machine delays the frames but never makes the player drop
-            // one.
-            QVERIFY(test::PlayOnTheTestsClock(
-                ClipClock(), [&] { return watch.frames.size(); }, [&] { return watch.stops > 0; },
-                1000 / kFramesPerSecond, frames));
-            QCOMPARE(watch.stops, 1);
-            QCOMPARE(watch.frames, Range(frames));
-            QVERIFY(SameColours(watch.colours, Colours(frames)));
-            // Every frame at the clip's size, over the box, the player never smaller than the box.
-            QCOMPARE(watch.frame_sizes, QList<QSize>(frames, size));
-            QCOMPARE(watch.places,
-                     QList<QRect>(frames, QRect(QPoint(288, 72), size.expandedTo(QSize(121, 45)))));
-            QVERIFY(!watch.box_uncovered);
-            QVERIFY(!watch.focus_elsewhere);
-            QVERIFY(an1->isHidden());
-            QVERIFY(edit1->isVisible());
-            QCOMPARE(edit1->text(), QString());
-            QTRY_VERIFY(edit1->hasFocus());
-            QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
-            QCOMPARE(State().ErrorCount, 1);
-            QCOMPARE(State().SolvedCount, 0);
-            QCOMPARE(Text(form4, "Label1"), example);
-
-            // The box works as before: a right answer brings the next example and plays nothing.
-            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
-            Enter(edit1);
-            QCOMPARE(State().SolvedCount, 1);
-            QVERIFY(!an1->IsPlaying());
-            QCOMPARE(watch.stops, 1);
-            QCOMPARE(watch.frames.size(), frames);
-          });
+        // The box works as before: a right answer brings the next example and plays nothing.
+        Type(drill.answer_box, RealToText(State().ExpectedResult, kSeparator));
+        Enter(drill.answer_box);
+        QCOMPARE(State().SolvedCount, 1);
+        QVERIFY(!drill.player->IsPlaying());
+        QCOMPARE(watch.stops, 1);
+        QCOMPARE(watch.indices.size(), frames);
+      });
   QVERIFY(played);
   QVERIFY(answerer.Texts().isEmpty());
 }
@@ -286,62 +248,57 @@ void TestDrillClip::stoppingTheClip() {
   QVERIFY(WriteLongClip("bart.avi"));
   test::MessageAnswerer& answerer = *answerer_;
   bool stopped = false;
-  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            ClipWatch watch(form4);
-            const QString example = Text(form4, "Label1");
-            AnswerWrong(edit1, State());
-            QVERIFY(an1->IsPlaying());
-            QCOMPARE(QApplication::focusWidget(), edit1);
+  DrillWindowWatch watch;
+  InDrillAfterAWrongAnswer(watch, [&](const test::ClipDrill& drill) {
+    QWidget& form4 = drill.window;
+    QVERIFY(drill.player->IsPlaying());
+    QCOMPARE(QApplication::focusWidget(), drill.answer_box);
 
-            // The first play of a run loads the clip module, and a slow machine takes long to.
-            QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
-            if (how == QLatin1String("Enter")) {
-              Enter(edit1);
-            } else if (how == QLatin1String("digits")) {
-              Type(edit1, RealToText(State().ExpectedResult, kSeparator));
-              QVERIFY(an1->IsPlaying());
-              QCOMPARE(edit1->text(), QString());
-              Enter(edit1);
-            } else if (how == QLatin1String("background")) {
-              QCOMPARE(form4.childAt(kBackground), nullptr);
-              QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
-            } else if (how == QLatin1String("window key")) {
-              form4.setFocus();
-              QCOMPARE(form4.focusWidget(), &form4);
-              QTest::keyClick(&form4, Qt::Key_7);
-            } else if (how == QLatin1String("player")) {
-              QTest::mouseClick(an1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-            }
-            watch.Check();
-            QVERIFY(!watch.box_uncovered);
-            QCOMPARE(State().ErrorCount, 1);
-            QCOMPARE(State().SolvedCount, 0);
-            QCOMPARE(Text(form4, "Label1"), example);
-            if (!stops) {
-              QVERIFY(an1->IsPlaying());
-              QVERIFY(an1->isVisible());
-              QCOMPARE(watch.stops, 0);
-              Enter(edit1);
-            }
-            stopped = true;
-            QCOMPARE(watch.stops, 1);
-            QVERIFY(!an1->IsPlaying());
-            QVERIFY(an1->isHidden());
-            QVERIFY(edit1->isVisible());
-            QCOMPARE(edit1->text(), QString());
-            QTRY_VERIFY(edit1->hasFocus());
-            QCOMPARE(State().ErrorCount, 1);
-            // Nothing of the stopped clip comes later.
-            const qsizetype frames = watch.frames.size();
-            LetTheEndedPlayGo(ClipClock());
-            QCOMPARE(watch.frames.size(), frames);
-            QVERIFY(an1->isHidden());
-            QCOMPARE(watch.stops, 1);
-          });
+    // The first play of a run loads the clip module, and a slow machine takes long to.
+    QTRY_VERIFY_WITH_TIMEOUT(drill.player->isVisible(), test::kFirstFrameWaitMs);
+    if (how == QLatin1String("Enter")) {
+      Enter(drill.answer_box);
+    } else if (how == QLatin1String("digits")) {
+      Type(drill.answer_box, RealToText(State().ExpectedResult, kSeparator));
+      QVERIFY(drill.player->IsPlaying());
+      QCOMPARE(drill.answer_box->text(), QString());
+      Enter(drill.answer_box);
+    } else if (how == QLatin1String("background")) {
+      QCOMPARE(form4.childAt(kBackground), nullptr);
+      QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
+    } else if (how == QLatin1String("window key")) {
+      form4.setFocus();
+      QCOMPARE(form4.focusWidget(), &form4);
+      QTest::keyClick(&form4, Qt::Key_7);
+    } else if (how == QLatin1String("player")) {
+      QTest::mouseClick(drill.player, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    }
+    watch.Check();
+    QVERIFY(!watch.box_uncovered);
+    QCOMPARE(State().ErrorCount, 1);
+    QCOMPARE(State().SolvedCount, 0);
+    QCOMPARE(Text(form4, "Label1"), drill.example);
+    if (!stops) {
+      QVERIFY(drill.player->IsPlaying());
+      QVERIFY(drill.player->isVisible());
+      QCOMPARE(watch.stops, 0);
+      Enter(drill.answer_box);
+    }
+    stopped = true;
+    QCOMPARE(watch.stops, 1);
+    QVERIFY(!drill.player->IsPlaying());
+    QVERIFY(drill.player->isHidden());
+    QVERIFY(drill.answer_box->isVisible());
+    QCOMPARE(drill.answer_box->text(), QString());
+    QTRY_VERIFY(drill.answer_box->hasFocus());
+    QCOMPARE(State().ErrorCount, 1);
+    // Nothing of the stopped clip comes later.
+    const qsizetype frames = watch.indices.size();
+    LetTheEndedPlayGo(ClipClock());
+    QCOMPARE(watch.indices.size(), frames);
+    QVERIFY(drill.player->isHidden());
+    QCOMPARE(watch.stops, 1);
+  });
   QVERIFY(stopped);
   // An empty box evaluated would have said "Введите число".
   QVERIFY(answerer.Texts().isEmpty());
@@ -369,46 +326,40 @@ void TestDrillClip::answerBeforeTheClipShows() {
   QVERIFY(WriteLongClip("bart.avi"));
   test::MessageAnswerer& answerer = *answerer_;
   bool answered = false;
-  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            ClipWatch watch(form4);
-            const QString example = Text(form4, "Label1");
-            AnswerWrong(edit1, State());
-            QVERIFY(an1->IsPlaying());
-            QVERIFY(!an1->IsShowing());
+  DrillWindowWatch watch;
+  InDrillAfterAWrongAnswer(watch, [&](const test::ClipDrill& drill) {
+    QVERIFY(drill.player->IsPlaying());
+    QVERIFY(!drill.player->IsShowing());
 
-            // No event is handled in between, so the first frame cannot be on the screen yet.
-            const double expected = State().ExpectedResult;
-            const QString typed = answer == QLatin1String("right")   ? RealToText(expected, kSeparator)
-                                  : answer == QLatin1String("wrong") ? RealToText(expected + 1, kSeparator)
-                                                                     : QString();
-            Type(edit1, typed);
-            QCOMPARE(edit1->text(), typed);
-            Enter(edit1);
-            answered = true;
-            QCOMPARE(State().SolvedCount, solved);
-            QCOMPARE(State().ErrorCount, errors);
-            QCOMPARE(answerer.Texts(), messages);
-            // A right answer draws a new example, which may by chance read as the last one.
-            if (solved == 0) {
-              QCOMPARE(Text(form4, "Label1"), example);
-            }
-            QCOMPARE(QApplication::focusWidget(), edit1);
-            if (clip_shows) {
-              QTRY_VERIFY_WITH_TIMEOUT(an1->IsShowing(), test::kFirstFrameWaitMs);
-              an1->Stop();
-            } else {
-              QVERIFY(!an1->IsPlaying());
-              // Nothing of the overtaken clip comes later.
-              LetTheEndedPlayGo(ClipClock());
-              QVERIFY(watch.frames.isEmpty());
-              QVERIFY(an1->isHidden());
-            }
-            QVERIFY(!watch.box_uncovered);
-          });
+    // No event is handled in between, so the first frame cannot be on the screen yet.
+    const double expected = State().ExpectedResult;
+    const QString typed = answer == QLatin1String("right")   ? RealToText(expected, kSeparator)
+                          : answer == QLatin1String("wrong") ? RealToText(expected + 1, kSeparator)
+                                                             : QString();
+    Type(drill.answer_box, typed);
+    QCOMPARE(drill.answer_box->text(), typed);
+    Enter(drill.answer_box);
+    answered = true;
+    QCOMPARE(State().SolvedCount, solved);
+    QCOMPARE(State().ErrorCount, errors);
+    QCOMPARE(answerer.Texts(), messages);
+    // A right answer draws a new example, which may by chance read as the last one.
+    if (solved == 0) {
+      QCOMPARE(Text(drill.window, "Label1"), drill.example);
+    }
+    QCOMPARE(QApplication::focusWidget(), drill.answer_box);
+    if (clip_shows) {
+      QTRY_VERIFY_WITH_TIMEOUT(drill.player->IsShowing(), test::kFirstFrameWaitMs);
+      drill.player->Stop();
+    } else {
+      QVERIFY(!drill.player->IsPlaying());
+      // Nothing of the overtaken clip comes later.
+      LetTheEndedPlayGo(ClipClock());
+      QVERIFY(watch.indices.isEmpty());
+      QVERIFY(drill.player->isHidden());
+    }
+    QVERIFY(!watch.box_uncovered);
+  });
   QVERIFY(answered);
 }
 
@@ -488,53 +439,51 @@ void TestDrillClip::noPlayableClip() {
   }
   test::MessageAnswerer& answerer = *answerer_;
   bool answered = false;
-  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            ClipWatch watch(form4);
-            const QString example = Text(form4, "Label1");
-            for (int errors = 1; errors <= 2; ++errors) {
-              AnswerWrong(edit1, State());
-              QCOMPARE(State().ErrorCount, errors);
-              QCOMPARE(Text(form4, "Label1"), example);
-              QCOMPARE(QApplication::focusWidget(), edit1);
-              QCOMPARE(edit1->text(), QString());
-              if (ends_by_waits) {
-                RunOutTheWaits(ClipClock(), [&] { return !an1->IsPlaying(); });
-                QVERIFY(!an1->IsPlaying());
-              } else {
-                // The test's clock stands still: only the decoding thread can end this play, and it
-                // loads the clip module first at the first play, which a slow machine takes long to.
-                QTRY_VERIFY_WITH_TIMEOUT(!an1->IsPlaying(), test::kFirstFrameWaitMs);
-              }
-              QVERIFY(an1->isHidden());
-              QVERIFY(edit1->isVisible());
-              QCOMPARE(edit1->text(), QString());
-              QTRY_VERIFY(edit1->hasFocus());
-              QCOMPARE(watch.stops, errors);
-            }
-            QVERIFY(watch.frames.isEmpty());
-            QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
-            answered = true;
+  DrillWindowWatch watch;
+  InDrillAfterAWrongAnswer(watch, [&](const test::ClipDrill& drill) {
+    for (int errors = 1; errors <= 2; ++errors) {
+      // The first was given on the way into the drill.
+      if (errors > 1) {
+        AnswerWrong(drill.answer_box, State());
+      }
+      QCOMPARE(State().ErrorCount, errors);
+      QCOMPARE(Text(drill.window, "Label1"), drill.example);
+      QCOMPARE(QApplication::focusWidget(), drill.answer_box);
+      QCOMPARE(drill.answer_box->text(), QString());
+      if (ends_by_waits) {
+        RunOutTheWaits(ClipClock(), [&] { return !drill.player->IsPlaying(); });
+        QVERIFY(!drill.player->IsPlaying());
+      } else {
+        // The test's clock stands still: only the decoding thread can end this play, and it loads the
+        // clip module first at the first play, which a slow machine takes long to.
+        QTRY_VERIFY_WITH_TIMEOUT(!drill.player->IsPlaying(), test::kFirstFrameWaitMs);
+      }
+      QVERIFY(drill.player->isHidden());
+      QVERIFY(drill.answer_box->isVisible());
+      QCOMPARE(drill.answer_box->text(), QString());
+      QTRY_VERIFY(drill.answer_box->hasFocus());
+      QCOMPARE(watch.stops, errors);
+    }
+    QVERIFY(watch.indices.isEmpty());
+    QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
+    answered = true;
 
-            // The file is looked up anew at every wrong answer.
-            if (kind == QLatin1String("folder")) {
-              QVERIFY(QDir().rmdir(path));
-            } else if (kind != QLatin1String("missing")) {
-              QVERIFY(QFile::remove(path));
-            }
-            QVERIFY(WriteLongClip("BART.AVI"));
-            const int stops = watch.stops;
-            AnswerWrong(edit1, State());
-            // The clip module may not be loaded yet: no file before needed it.
-            QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
-            Enter(edit1);
-            QCOMPARE(watch.stops, stops + 1);
-            QCOMPARE(State().ErrorCount, 3);
-            QTRY_VERIFY(edit1->hasFocus());
-          });
+    // The file is looked up anew at every wrong answer.
+    if (kind == QLatin1String("folder")) {
+      QVERIFY(QDir().rmdir(path));
+    } else if (kind != QLatin1String("missing")) {
+      QVERIFY(QFile::remove(path));
+    }
+    QVERIFY(WriteLongClip("BART.AVI"));
+    const int stops = watch.stops;
+    AnswerWrong(drill.answer_box, State());
+    // The clip module may not be loaded yet: no file before needed it.
+    QTRY_VERIFY_WITH_TIMEOUT(drill.player->isVisible(), test::kFirstFrameWaitMs);
+    Enter(drill.answer_box);
+    QCOMPARE(watch.stops, stops + 1);
+    QCOMPARE(State().ErrorCount, 3);
+    QTRY_VERIFY(drill.answer_box->hasFocus());
+  });
   QVERIFY(answered);
   QVERIFY(answerer.Texts().isEmpty());
 }
@@ -552,47 +501,44 @@ void TestDrillClip::hungFolderHoldsOnlyTheClip() {
   std::atomic<int> lookups{0};
   std::atomic<bool> folder_answered{false};
   bool answered = false;
-  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            an1->SetClipLookup([&](const QString& folder) {
-              looked_up_on_interface_thread =
-                  looked_up_on_interface_thread || QThread::currentThread() == qApp->thread();
-              ++lookups;
-              // Hung until the test lets the folder answer.
-              folder_answers.tryAcquire(1, kFolderHangsAtMostMs);
-              folder_answered = true;
-              return ClipPlayer::FindClip(QDir(folder));
-            });
-            ClipWatch watch(form4);
-            AnswerWrong(edit1, State());
-            // The decoding thread comes to this play when it is through with preparing the clip (begun
-            // as the window opened), which loads the clip module: a slow machine takes long to.
-            QTRY_COMPARE_WITH_TIMEOUT(lookups.load(), 1, test::kFirstFrameWaitMs);
-            AnswerWrong(edit1, State());
-            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
-            Enter(edit1);
-            QVERIFY(!looked_up_on_interface_thread);
-            QCOMPARE(State().ErrorCount, 2);
-            QCOMPARE(State().SolvedCount, 1);
-            QCOMPARE(QApplication::focusWidget(), edit1);
-            QCOMPARE(edit1->text(), QString());
-            // All of it while the folder hung.
-            QVERIFY(!folder_answered);
+  const auto hang_the_folder = [&](const test::ClipDrill& drill) {
+    drill.player->SetClipLookup([&](const QString& folder) {
+      looked_up_on_interface_thread =
+          looked_up_on_interface_thread || QThread::currentThread() == qApp->thread();
+      ++lookups;
+      // Hung until the test lets the folder answer.
+      folder_answers.tryAcquire(1, kFolderHangsAtMostMs);
+      folder_answered = true;
+      return ClipPlayer::FindClip(QDir(folder));
+    });
+  };
+  DrillWindowWatch watch;
+  InDrillAfterAWrongAnswer({.before_the_answer = hang_the_folder}, watch, [&](const test::ClipDrill& drill) {
+    // The decoding thread comes to this play when it is through with preparing the clip (begun as the
+    // window opened), which loads the clip module: a slow machine takes long to.
+    QTRY_COMPARE_WITH_TIMEOUT(lookups.load(), 1, test::kFirstFrameWaitMs);
+    AnswerWrong(drill.answer_box, State());
+    Type(drill.answer_box, RealToText(State().ExpectedResult, kSeparator));
+    Enter(drill.answer_box);
+    QVERIFY(!looked_up_on_interface_thread);
+    QCOMPARE(State().ErrorCount, 2);
+    QCOMPARE(State().SolvedCount, 1);
+    QCOMPARE(QApplication::focusWidget(), drill.answer_box);
+    QCOMPARE(drill.answer_box->text(), QString());
+    // All of it while the folder hung.
+    QVERIFY(!folder_answered);
 
-            folder_answers.release(100);
-            AnswerWrong(edit1, State());
-            QTRY_VERIFY_WITH_TIMEOUT(an1->IsShowing(), test::kFirstFrameWaitMs);
-            an1->Stop();
-            QCOMPARE(State().ErrorCount, 3);
-            // The plays overtaken while the folder hung never looked it up again, and never showed.
-            QCOMPARE(lookups.load(), 2);
-            QCOMPARE(watch.frames.first(), 0);
-            QVERIFY(!looked_up_on_interface_thread);
-            answered = true;
-          });
+    folder_answers.release(100);
+    AnswerWrong(drill.answer_box, State());
+    QTRY_VERIFY_WITH_TIMEOUT(drill.player->IsShowing(), test::kFirstFrameWaitMs);
+    drill.player->Stop();
+    QCOMPARE(State().ErrorCount, 3);
+    // The plays overtaken while the folder hung never looked it up again, and never showed.
+    QCOMPARE(lookups.load(), 2);
+    QCOMPARE(watch.indices.first(), 0);
+    QVERIFY(!looked_up_on_interface_thread);
+    answered = true;
+  });
   QVERIFY(answered);
 }
 
@@ -601,31 +547,30 @@ void TestDrillClip::hungFolderHoldsOnlyTheClip() {
 void TestDrillClip::everyAnswerCountedWhileADamagedClipOpens() {
   QVERIFY(MakeClipFile("zeros after the header", QDir::current().absoluteFilePath("bart.avi")));
   bool answered = false;
-  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            ClipWatch watch(form4);
-            for (int errors = 1; errors <= 4; ++errors) {
-              AnswerWrong(edit1, State());
-              QCOMPARE(State().ErrorCount, errors);
-              QCOMPARE(edit1->text(), QString());
-              QCOMPARE(QApplication::focusWidget(), edit1);
-            }
-            Type(edit1, RealToText(State().ExpectedResult, kSeparator));
-            Enter(edit1);
-            QCOMPARE(State().SolvedCount, 1);
-            QVERIFY(!an1->IsPlaying());
-            // Nor does any of the overtaken plays show, or take an answer, later.
-            LetTheEndedPlayGo(ClipClock());
-            QVERIFY(watch.frames.isEmpty());
-            QVERIFY(an1->isHidden());
-            QCOMPARE(State().ErrorCount, 4);
-            QCOMPARE(State().SolvedCount, 1);
-            QCOMPARE(QApplication::focusWidget(), edit1);
-            answered = true;
-          });
+  DrillWindowWatch watch;
+  InDrillAfterAWrongAnswer(watch, [&](const test::ClipDrill& drill) {
+    for (int errors = 1; errors <= 4; ++errors) {
+      // The first was given on the way into the drill.
+      if (errors > 1) {
+        AnswerWrong(drill.answer_box, State());
+      }
+      QCOMPARE(State().ErrorCount, errors);
+      QCOMPARE(drill.answer_box->text(), QString());
+      QCOMPARE(QApplication::focusWidget(), drill.answer_box);
+    }
+    Type(drill.answer_box, RealToText(State().ExpectedResult, kSeparator));
+    Enter(drill.answer_box);
+    QCOMPARE(State().SolvedCount, 1);
+    QVERIFY(!drill.player->IsPlaying());
+    // Nor does any of the overtaken plays show, or take an answer, later.
+    LetTheEndedPlayGo(ClipClock());
+    QVERIFY(watch.indices.isEmpty());
+    QVERIFY(drill.player->isHidden());
+    QCOMPARE(State().ErrorCount, 4);
+    QCOMPARE(State().SolvedCount, 1);
+    QCOMPARE(QApplication::focusWidget(), drill.answer_box);
+    answered = true;
+  });
   QVERIFY(answered);
 }
 
@@ -652,13 +597,10 @@ void TestDrillClip::drillEndsDuringClip() {
     }
   };
   ClipPlayer* an1 = nullptr;
-  std::unique_ptr<ClipWatch> watch;
-  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
-    auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-    an1 = Get<ClipPlayer>(form4, "An1");
-    QTRY_VERIFY(edit1->hasFocus());
-    watch = std::make_unique<ClipWatch>(form4);
-    AnswerWrong(edit1, State());
+  DrillWindowWatch watch;
+  InDrillAfterAWrongAnswer({.settings = settings}, watch, [&](const test::ClipDrill& drill) {
+    QWidget& form4 = drill.window;
+    an1 = drill.player;
     QVERIFY(an1->IsPlaying());
     // The first play of a run loads the clip module, and a slow machine takes long to.
     QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
@@ -667,7 +609,7 @@ void TestDrillClip::drillEndsDuringClip() {
       // Watched only while the window closes.
       QObject receiver;
       QObject::connect(qApp, &QApplication::focusChanged, &receiver, [&](QWidget*, QWidget* now) {
-        focus_after_close = focus_after_close || now == edit1;
+        focus_after_close = focus_after_close || now == drill.answer_box;
       });
       form4.close();
     } else {
@@ -686,7 +628,7 @@ void TestDrillClip::drillEndsDuringClip() {
             result_shown = true;
             QVERIFY(!an1->IsPlaying());
             QVERIFY(an1->isHidden());
-            QCOMPARE(watch->stops, 1);
+            QCOMPARE(watch.stops, 1);
             Click(form5, "BitBtn1");
           });
     }
@@ -697,7 +639,7 @@ void TestDrillClip::drillEndsDuringClip() {
   QVERIFY(!focus_after_close);
   QVERIFY(!an1->IsPlaying());
   QVERIFY(an1->isHidden());
-  QCOMPARE(watch->stops, 1);
+  QCOMPARE(watch.stops, 1);
   QCOMPARE(answerer.Texts(),
            how == QLatin1String("time up") ? QStringList{QStringLiteral("Время истекло")} : QStringList{});
 }
@@ -714,33 +656,31 @@ void TestDrillClip::hugeFramesFitTheWindow() {
   QFETCH(QSize, size);
   QVERIFY(WriteClip("bart.avi", size, Colours(20), 2));
   bool played = false;
-  InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            AnswerWrong(edit1, State());
-            QVERIFY(an1->IsPlaying());
-            // A slow machine takes long to load the clip module and to decode and scale a huge frame;
-            // on the test's clock no wait of the play runs out meanwhile.
-            QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
-            played = true;
-            const QRect shown = an1->geometry();
-            const QString where = QStringLiteral("%1, %2, %3 x %4 in %5 x %6")
-                                      .arg(shown.x())
-                                      .arg(shown.y())
-                                      .arg(shown.width())
-                                      .arg(shown.height())
-                                      .arg(form4.width())
-                                      .arg(form4.height());
-            QCOMPARE(shown.topLeft(), QPoint(288, 72));
-            QVERIFY2(form4.rect().contains(shown), qPrintable(where));
-            // Scaled to fit, not further: one side reaches the window's edge.
-            QVERIFY2(shown.right() == form4.rect().right() || shown.bottom() == form4.rect().bottom(),
-                     qPrintable(where));
-            Enter(edit1);
-            QVERIFY(!an1->IsPlaying());
-          });
+  // Not read: where the player is on show tells this test all it needs.
+  test::ClipWatch watch;
+  InDrillAfterAWrongAnswer(watch, [&](const test::ClipDrill& drill) {
+    const QWidget& form4 = drill.window;
+    QVERIFY(drill.player->IsPlaying());
+    // A slow machine takes long to load the clip module and to decode and scale a huge frame; on the
+    // test's clock no wait of the play runs out meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(drill.player->isVisible(), test::kFirstFrameWaitMs);
+    played = true;
+    const QRect shown = drill.player->geometry();
+    const QString where = QStringLiteral("%1, %2, %3 x %4 in %5 x %6")
+                              .arg(shown.x())
+                              .arg(shown.y())
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(form4.width())
+                              .arg(form4.height());
+    QCOMPARE(shown.topLeft(), QPoint(288, 72));
+    QVERIFY2(form4.rect().contains(shown), qPrintable(where));
+    // Scaled to fit, not further: one side reaches the window's edge.
+    QVERIFY2(shown.right() == form4.rect().right() || shown.bottom() == form4.rect().bottom(),
+             qPrintable(where));
+    Enter(drill.answer_box);
+    QVERIFY(!drill.player->IsPlaying());
+  });
   QVERIFY(played);
   QVERIFY(answerer_->Texts().isEmpty());
 }

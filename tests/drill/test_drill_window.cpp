@@ -11,39 +11,18 @@
 #include "tests/support/test_main.h"
 #include "tests/support/window_steps.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QByteArray>
 #include <QCheckBox>
-#include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QList>
 #include <QMessageBox>
-#include <QPoint>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRect>
 #include <QScopeGuard>
-#include <QSemaphore>
-#include <QSize>
+#include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-#include <algorithm>
-#include <atomic>
-#include <functional>
-#include <memory>
+#include <QWidget>
 
-#include <algorithm>
-#include <atomic>
-#include <functional>
 #include <memory>
 
 namespace cifrolad {
@@ -308,36 +287,27 @@ void TestDrillWindow::closingDrillWindowStopsClock() {
     ClickIndicator(Get<QCheckBox>(form1, "CB1"));
     Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000003"));
   };
-  InSettings([&](QWidget& form1) {
-    settings(form1);
-    Within(
-        "Form2", [&] { Click(form1, "BitBtn1"); },
-        [&](QWidget& form2) {
-          auto* edit = Get<QLineEdit>(form2, "Edit1");
-          Type(edit, QStringLiteral("Оля"));
-          Within(
-              "Form4", [&] { Enter(edit); },
-              [&](QWidget& form4) {
-                timer = Get<QTimer>(form4, "Timer1");
-                static_cast<DrillWindow&>(form4).OnClockTick();
-                QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
-                form4.close();
-              });
-          QVERIFY(form2.isVisible());
-          QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
-          QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
-          QVERIFY(timer != nullptr && !timer->isActive());
-          QCOMPARE(edit->text(), QString());
-          // A tick that somehow still came is not one.
-          auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
-          for (int tick = 0; tick < 3; ++tick) {
-            form4->OnClockTick();
-          }
-          QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
-          Click(form2, "BitBtn2");
-        });
-    Click(form1, "BitBtn2");
-  });
+  InDrill(
+      settings, QStringLiteral("Оля"),
+      [&](QWidget& form4) {
+        timer = Get<QTimer>(form4, "Timer1");
+        static_cast<DrillWindow&>(form4).OnClockTick();
+        QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
+        form4.close();
+      },
+      [&](QWidget& form2) {
+        QVERIFY(form2.isVisible());
+        QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
+        QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
+        QVERIFY(timer != nullptr && !timer->isActive());
+        QCOMPARE(Get<QLineEdit>(form2, "Edit1")->text(), QString());
+        // A tick that somehow still came is not one.
+        auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
+        for (int tick = 0; tick < 3; ++tick) {
+          form4->OnClockTick();
+        }
+        QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
+      });
   QVERIFY(answerer.Texts().isEmpty());
 }
 

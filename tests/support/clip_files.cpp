@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
+
 namespace cifrolad::test {
 namespace {
 
@@ -84,6 +86,18 @@ bool MakeClipFile(const QString& kind, const QString& path) {
     return QFile::link(QDir::current().absoluteFilePath("gone.avi"), path);
   }
   return kind == QLatin1String("missing");
+}
+
+QList<int> Range(int count) {
+  QList<int> indices;
+  for (int i = 0; i < count; ++i) {
+    indices.append(i);
+  }
+  return indices;
+}
+
+bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected) {
+  return shown.size() == expected.size() && std::equal(shown.begin(), shown.end(), expected.begin(), Near);
 }
 
 }  // namespace cifrolad::test

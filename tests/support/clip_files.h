@@ -1,8 +1,10 @@
 // Files in the clip's place, good and bad, for the tests of the player and of the drill window: each kind
-// by its name, and the raw bytes of a file.
+// by its name, and the raw bytes of a file; and what those tests expect of the frames a clip shows.
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,5 +27,11 @@ bool WriteCutClip(const QString& path, int frames, int whole, qsizetype extra, q
 // "folder", "unreadable" (no permissions), "pipe", "dangling link" or "missing" (nothing). False when it
 // could not be made, or the kind is unknown.
 bool MakeClipFile(const QString& kind, const QString& path);
+
+// The indices of a clip's first `count` frames: 0 to count - 1.
+QList<int> Range(int count);
+
+// Whether the colours shown are the expected ones, one for one (Near each, as JPEG's losses allow).
+bool SameColours(const QList<QColor>& shown, const QList<QColor>& expected);
 
 }  // namespace cifrolad::test
