@@ -12,6 +12,7 @@
 #include "common/look/ui_defaults.h"
 #include "core/number_text.h"
 #include "drill/clip/clip_player.h"
+#include "drill/drill_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
@@ -41,16 +42,16 @@ class FirstClip {
   FirstClip(Program& program, bool settled) : program_(program), settled_(settled) {}
 
   void Start() {
-    OpenDrill(program_.Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Соня"),
-              [this](QWidget& drill) {
+    OpenDrill(program_.Main().findChild<QAction*>(QString::fromUtf8(main_window_names::kDrillCommand)),
+              QStringLiteral("Соня"), [this](QWidget& drill) {
                 QTimer::singleShot(settled_ ? kSettledMs : 0, &drill, [this, &drill] { AnswerWrong(drill); });
               });
   }
 
  private:
   void AnswerWrong(QWidget& drill) {
-    auto* box = Get<QLineEdit>(drill, "Edit1");
-    auto* player = Get<ClipPlayer>(drill, "An1");
+    auto* box = Get<QLineEdit>(drill, drill_window_names::kAnswerBox);
+    auto* player = Get<ClipPlayer>(drill, drill_window_names::kClipPlayer);
     Type(box, RealToText(program_.State().ExpectedResult + 1, DecimalSeparator()));
     QObject::connect(player, &ClipPlayer::FrameShown, &drill, [this, &drill](int index) {
       if (index == 0) {

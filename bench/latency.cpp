@@ -23,6 +23,13 @@
 #include "common/look/ui_defaults.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
+#include "sheets/addition_sheet.h"
+#include "sheets/problem_sheet.h"
+#include "sheets/sheet_commands.h"
+#include "shell/info_windows.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
@@ -67,12 +74,16 @@ struct FirstOpening {
   const char* yardstick;
 };
 const FirstOpening kFirstOpenings[] = {
-    {"Form1", "first opening: menu → settings", "bare like the settings, made and shown"},
-    {"Form2", "first opening: \"Решать!\" → name", "bare like the name window, made and shown"},
-    {"Form4", "first opening: name Enter → drill", "bare like the drill, made and shown"},
-    {"Form5", "first opening: \"Закончить\" → result", "bare like the result, made and shown"},
-    {"Form6", "first opening: menu → sheet", "bare like the sheet, made and shown"},
-    {"Form15", "first opening: menu → information", "bare like the information, made and shown"},
+    {settings_window_names::kWindow, "first opening: menu → settings",
+     "bare like the settings, made and shown"},
+    {pupil_name_window_names::kWindow, "first opening: \"Решать!\" → name",
+     "bare like the name window, made and shown"},
+    {drill_window_names::kWindow, "first opening: name Enter → drill", "bare like the drill, made and shown"},
+    {result_window_names::kWindow, "first opening: \"Закончить\" → result",
+     "bare like the result, made and shown"},
+    {addition_sheet_names::kWindow, "first opening: menu → sheet", "bare like the sheet, made and shown"},
+    {about_window_names::kWindow, "first opening: menu → information",
+     "bare like the information, made and shown"},
 };
 
 // A window's size and how many widgets of each kind it holds, for a bare window like it.
@@ -203,11 +214,11 @@ class Latency {
       Drill();
       return;
     }
-    QWidget* sheet = FindTopLevel(QStringLiteral("Form6"));
+    QWidget* sheet = FindTopLevel(QString::fromUtf8(addition_sheet_names::kWindow));
     new PaintWatch(*sheet, [this, sheet, repeat](double ms) {
       Record("menu → sheet", ms);
       QTimer::singleShot(0, sheet, [this, sheet, repeat] {
-        auto* box = Get<QLineEdit>(*sheet, "Edit1");
+        auto* box = Get<QLineEdit>(*sheet, problem_sheet_names::kAnswerBoxes[0]);
         Type(box, QStringLiteral("0"));
         new PaintWatch(*sheet, [this, sheet, repeat](double verdict_ms) {
           Record("sheet Enter → verdict", verdict_ms);
@@ -222,30 +233,31 @@ class Latency {
                            !sheet->windowHandle()->isExposed();
                   },
                   [this, repeat] { Sheet(repeat + 1); });
-              QTest::mouseClick(Get<QPushButton>(*sheet, "BitBtn2"), Qt::LeftButton);
+              QTest::mouseClick(Get<QPushButton>(*sheet, problem_sheet_names::kExitButton), Qt::LeftButton);
             });
-            QTest::mouseClick(Get<QPushButton>(*sheet, "BitBtn1"), Qt::LeftButton);
+            QTest::mouseClick(Get<QPushButton>(*sheet, problem_sheet_names::kAgainButton), Qt::LeftButton);
           });
         });
         QTest::keyClick(box, Qt::Key_Return);
       });
     });
-    QTimer::singleShot(0, qApp,
-                       [this] { program_->Main().findChild<QAction*>(QStringLiteral("N4"))->trigger(); });
+    QTimer::singleShot(0, qApp, [this] {
+      program_->Main().findChild<QAction*>(QString::fromUtf8(sheet_command::kAddition))->trigger();
+    });
   }
 
   void Drill() {
-    WhenShown(QStringLiteral("Form1"), [](QWidget& settings) {
-      QTest::mouseClick(Get<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
+    WhenShown(QString::fromUtf8(settings_window_names::kWindow), [](QWidget& settings) {
+      QTest::mouseClick(Get<QPushButton>(settings, settings_window_names::kSolveButton), Qt::LeftButton);
     });
-    WhenShown(QStringLiteral("Form2"), [this](QWidget& name_window) {
-      WhenShown(QStringLiteral("Form4"),
+    WhenShown(QString::fromUtf8(pupil_name_window_names::kWindow), [this](QWidget& name_window) {
+      WhenShown(QString::fromUtf8(drill_window_names::kWindow),
                 [this](QWidget& drill) { Answer(static_cast<DrillWindow&>(drill), 0); });
-      auto* name = Get<QLineEdit>(name_window, "Edit1");
-      Type(name, QStringLiteral("Соня"));
-      QTest::keyClick(name, Qt::Key_Return);
+      auto* name_box = Get<QLineEdit>(name_window, pupil_name_window_names::kNameBox);
+      Type(name_box, QStringLiteral("Соня"));
+      QTest::keyClick(name_box, Qt::Key_Return);
     });
-    program_->Main().findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    program_->Main().findChild<QAction*>(QString::fromUtf8(main_window_names::kDrillCommand))->trigger();
   }
 
   void Answer(DrillWindow& drill, int repeat) {
@@ -253,7 +265,7 @@ class Latency {
       Tick(drill, 0);
       return;
     }
-    auto* box = Get<QLineEdit>(drill, "Edit1");
+    auto* box = Get<QLineEdit>(drill, drill_window_names::kAnswerBox);
     Type(box, RealToText(program_->State().ExpectedResult, DecimalSeparator()));
     new PaintWatch(drill, [this, &drill, repeat](double ms) {
       Record("drill Enter → next example", ms);
@@ -329,7 +341,8 @@ class Latency {
       program_.reset();
       program_ = StartUp();
     }
-    WhenShown(QStringLiteral("Form3"), [this, round](QWidget&) { FirstDrillPath(round); });
+    WhenShown(QString::fromUtf8(main_window_names::kWindow),
+              [this, round](QWidget&) { FirstDrillPath(round); });
   }
 
   // Starts watching `window`'s first paint, then gives the input.
@@ -341,31 +354,44 @@ class Latency {
 
   void FirstDrillPath(int round) {
     shapes_.clear();
-    WhenShown(QStringLiteral("Form1"), [this](QWidget& settings) {
-      WhenShown(QStringLiteral("Form2"), [this, &settings](QWidget& name_window) {
-        WhenShown(QStringLiteral("Form4"), [this, &settings, &name_window](QWidget& drill) {
-          WhenShown(QStringLiteral("Form5"), [&settings, &name_window, &drill](QWidget& result) {
-            // Back down the stack: the result closes the drill, the name window goes back to the
-            // settings.
-            result.close();
-            WhenShown(QStringLiteral("Form2"), [&settings, &name_window](QWidget&) {
-              name_window.close();
-              WhenShown(QStringLiteral("Form1"), [&settings](QWidget&) { settings.close(); });
+    WhenShown(QString::fromUtf8(settings_window_names::kWindow), [this](QWidget& settings) {
+      WhenShown(QString::fromUtf8(pupil_name_window_names::kWindow), [this, &settings](QWidget& name_window) {
+        WhenShown(
+            QString::fromUtf8(drill_window_names::kWindow), [this, &settings, &name_window](QWidget& drill) {
+              WhenShown(QString::fromUtf8(result_window_names::kWindow),
+                        [&settings, &name_window, &drill](QWidget& result) {
+                          // Back down the stack: the result closes the drill, the name window goes back to
+                          // the settings.
+                          result.close();
+                          WhenShown(QString::fromUtf8(pupil_name_window_names::kWindow),
+                                    [&settings, &name_window](QWidget&) {
+                                      name_window.close();
+                                      WhenShown(QString::fromUtf8(settings_window_names::kWindow),
+                                                [&settings](QWidget&) { settings.close(); });
+                                    });
+                        });
+              Open(result_window_names::kWindow, [&drill] {
+                QTest::mouseClick(Get<QPushButton>(drill, drill_window_names::kFinishButton), Qt::LeftButton);
+              });
             });
-          });
-          Open("Form5", [&drill] { QTest::mouseClick(Get<QPushButton>(drill, "BitBtn1"), Qt::LeftButton); });
-        });
-        auto* name = Get<QLineEdit>(name_window, "Edit1");
-        Type(name, QStringLiteral("Соня"));
-        Open("Form4", [name] { QTest::keyClick(name, Qt::Key_Return); });
+        auto* name_box = Get<QLineEdit>(name_window, pupil_name_window_names::kNameBox);
+        Type(name_box, QStringLiteral("Соня"));
+        Open(drill_window_names::kWindow, [name_box] { QTest::keyClick(name_box, Qt::Key_Return); });
       });
-      Open("Form2",
-           [&settings] { QTest::mouseClick(Get<QPushButton>(settings, "BitBtn1"), Qt::LeftButton); });
+      Open(pupil_name_window_names::kWindow, [&settings] {
+        QTest::mouseClick(Get<QPushButton>(settings, settings_window_names::kSolveButton), Qt::LeftButton);
+      });
     });
-    When([this] { return first_times_.count("Form5") != 0 && QApplication::activeModalWidget() == nullptr; },
-         [this, round] { FirstMenuOpening(round, 4); });
+    When(
+        [this] {
+          return first_times_.count(result_window_names::kWindow) != 0 &&
+                 QApplication::activeModalWidget() == nullptr;
+        },
+        [this, round] { FirstMenuOpening(round, 4); });
     QTimer::singleShot(0, qApp, [this] {
-      Open("Form1", [this] { program_->Main().findChild<QAction*>(QStringLiteral("N1"))->trigger(); });
+      Open(settings_window_names::kWindow, [this] {
+        program_->Main().findChild<QAction*>(QString::fromUtf8(main_window_names::kDrillCommand))->trigger();
+      });
     });
   }
 
@@ -381,7 +407,7 @@ class Latency {
       return;
     }
     const char* window = kFirstOpenings[index].window;
-    const char* command = index == 4 ? "N4" : "N15";
+    const char* command = index == 4 ? sheet_command::kAddition : main_window_names::kAboutCommand;
     WhenShown(QString::fromLatin1(window), [](QWidget& shown) { shown.close(); });
     When([this,
           window] { return first_times_.count(window) != 0 && QApplication::activeModalWidget() == nullptr; },
@@ -435,6 +461,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   cifrolad::bench::Latency latency(cifrolad::StartUp(), repeats);
-  cifrolad::bench::WhenShown(QStringLiteral("Form3"), [&latency](QWidget&) { latency.Start(); });
+  cifrolad::bench::WhenShown(QString::fromUtf8(cifrolad::main_window_names::kWindow),
+                             [&latency](QWidget&) { latency.Start(); });
   return QApplication::exec();
 }

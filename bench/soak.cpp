@@ -8,6 +8,7 @@
 #include "bench/ui_steps.h"
 #include "common/look/ui_defaults.h"
 #include "core/number_text.h"
+#include "drill/drill_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
@@ -40,13 +41,13 @@ class Soak {
   void Start() {
     std::printf("answers  resident KiB  ms per answer: median  largest\n");
     std::printf("%7d  %12ld\n", 0, ResidentKib());
-    OpenDrill(program_.Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Соня"),
-              [this](QWidget& drill) { Answer(drill); });
+    OpenDrill(program_.Main().findChild<QAction*>(QString::fromUtf8(main_window_names::kDrillCommand)),
+              QStringLiteral("Соня"), [this](QWidget& drill) { Answer(drill); });
   }
 
  private:
   void Answer(QWidget& drill) {
-    auto* box = Get<QLineEdit>(drill, "Edit1");
+    auto* box = Get<QLineEdit>(drill, drill_window_names::kAnswerBox);
     const DrillState& state = program_.State();
     // Every fourth answer is wrong; the Enter after it stops the clip that it started.
     const bool wrong = done_ % 4 == 1;
@@ -63,7 +64,7 @@ class Soak {
       if (done_ == 2 && QFile::exists(QStringLiteral("bart.avi"))) {
         // The first clip is waited for, as a pupil would watch it: it loads the clip module, which
         // belongs to the first thousand answers however fast they come.
-        auto* player = Get<QWidget>(drill, "An1");
+        auto* player = Get<QWidget>(drill, drill_window_names::kClipPlayer);
         When([player] { return player->isVisible(); }, [this, &drill] { Answer(drill); });
       } else if (done_ < answers_) {
         QTimer::singleShot(0, &drill, [this, &drill] { Answer(drill); });

@@ -1,6 +1,9 @@
 #include "bench/ui_steps.h"
 
 #include "drill/clip/clip_module.h"
+#include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/settings_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,15 +48,16 @@ void WhenNoModal(std::function<void()> step) {
 }
 
 void OpenDrill(QAction* settings_command, const QString& pupil, std::function<void(QWidget&)> in_drill) {
-  WhenShown(QStringLiteral("Form1"), [](QWidget& settings) {
-    QTest::mouseClick(Get<QPushButton>(settings, "BitBtn1"), Qt::LeftButton);
+  WhenShown(QString::fromUtf8(settings_window_names::kWindow), [](QWidget& settings) {
+    QTest::mouseClick(Get<QPushButton>(settings, settings_window_names::kSolveButton), Qt::LeftButton);
   });
-  WhenShown(QStringLiteral("Form2"), [pupil, in_drill = std::move(in_drill)](QWidget& name_window) {
-    WhenShown(QStringLiteral("Form4"), in_drill);
-    auto* name = Get<QLineEdit>(name_window, "Edit1");
-    Type(name, pupil);
-    QTest::keyClick(name, Qt::Key_Return);
-  });
+  WhenShown(QString::fromUtf8(pupil_name_window_names::kWindow),
+            [pupil, in_drill = std::move(in_drill)](QWidget& name_window) {
+              WhenShown(QString::fromUtf8(drill_window_names::kWindow), in_drill);
+              auto* name_box = Get<QLineEdit>(name_window, pupil_name_window_names::kNameBox);
+              Type(name_box, pupil);
+              QTest::keyClick(name_box, Qt::Key_Return);
+            });
   settings_command->trigger();
 }
 

@@ -28,33 +28,26 @@
 namespace cifrolad {
 namespace {
 
+namespace names = drill_window_names;
+
 const WindowData kWindow{
-    .name = "Form4",
+    .name = names::kWindow,
     .caption = "Решение примеров",
     .size = {516, 260},
     .placement = Placement::CentreDesktop,
     .frame = Frame::Resizable,
 };
 
-// The controls' object names, the contract with tests, tools and assistive technology.
-constexpr char kInstructionLabelName[] = "Label2";
-constexpr char kExampleLabelName[] = "Label1";
-constexpr char kAnswerBoxName[] = "Edit1";
-constexpr char kFinishButtonName[] = "BitBtn1";
-constexpr char kClockLabelName[] = "Label3";
-constexpr char kClipPlayerName[] = "An1";
-constexpr char kClockName[] = "Timer1";
-
 // The example ends where the answer box begins, so "12+7=" and the typed answer read as one line. The
 // answer box is first in keyboard order, "Закончить" second.
 const ControlData kControls[] = {
     {.kind = ControlKind::Label,
-     .name = kInstructionLabelName,
+     .name = names::kInstructionLabel,
      .rect = {0, 16, 495, 29},
      .text = "Введите ответ и нажмите клавишу ENTER",
      .font_px = 24},
     {.kind = ControlKind::Label,
-     .name = kExampleLabelName,
+     .name = names::kExampleLabel,
      .rect = {8, 80, 280, 41},
      .font_px = 24,
      .colour = colour::kNavy,
@@ -62,17 +55,17 @@ const ControlData kControls[] = {
      .align = Qt::AlignRight | Qt::AlignTop,
      // Each new example is spoken (Announce), not only the first.
      .announced = true},
-    {.kind = ControlKind::Edit, .name = kAnswerBoxName, .rect = {288, 80, 121, 37}, .font_px = 24},
+    {.kind = ControlKind::Edit, .name = names::kAnswerBox, .rect = {288, 80, 121, 37}, .font_px = 24},
     // No modal result: the result window has to open before this window closes.
     {.kind = ControlKind::Button,
-     .name = kFinishButtonName,
+     .name = names::kFinishButton,
      .rect = {144, 176, 169, 49},
      .text = "Закончить",
      .font_px = 24,
      .colour = colour::kTeal,
      .picture = ":/pictures/pencil.svg"},
     {.kind = ControlKind::Label,
-     .name = kClockLabelName,
+     .name = names::kClockLabel,
      .rect = {424, 200, 0, 0},
      .font_px = 19,
      .style = kBold | kItalic},
@@ -98,14 +91,15 @@ DrillWindow::DrillWindow(DrillState& state) : state_(state) {
 
 void DrillWindow::Build() {
   const WindowControls controls = BuildControls(*this, kWindow, kControls);
-  example_label_ = &controls.Get<QLabel>(kExampleLabelName);
-  clock_label_ = &controls.Get<QLabel>(kClockLabelName);
-  answer_box_ = &controls.Get<QLineEdit>(kAnswerBoxName);
+  example_label_ = &controls.Get<QLabel>(names::kExampleLabel);
+  clock_label_ = &controls.Get<QLabel>(names::kClockLabel);
+  answer_box_ = &controls.Get<QLineEdit>(names::kAnswerBox);
   answer_box_->installEventFilter(this);
-  connect(&controls.Get<QPushButton>(kFinishButtonName), &QPushButton::clicked, this, &DrillWindow::OnFinish);
+  connect(&controls.Get<QPushButton>(names::kFinishButton), &QPushButton::clicked, this,
+          &DrillWindow::OnFinish);
 
   clip_player_ = new ClipPlayer(this);
-  clip_player_->setObjectName(QString::fromLatin1(kClipPlayerName));
+  clip_player_->setObjectName(QString::fromLatin1(names::kClipPlayer));
   // A moving picture to assistive tools, which can tell that it plays from its being shown.
   SetAccessibleRole(clip_player_, QAccessible::Animation);
   KeepTableLayout(*clip_player_, kClipPlayerRect);
@@ -113,7 +107,7 @@ void DrillWindow::Build() {
   connect(clip_player_, &ClipPlayer::Stopped, this, &DrillWindow::OnClipStopped);
 
   clock_ = new QTimer(this);
-  clock_->setObjectName(QString::fromLatin1(kClockName));
+  clock_->setObjectName(QString::fromLatin1(names::kClock));
   clock_->setInterval(kClockIntervalMs);
   connect(clock_, &QTimer::timeout, this, &DrillWindow::OnClockTick);
 }

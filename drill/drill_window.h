@@ -25,6 +25,21 @@ class QTimer;
 
 namespace cifrolad {
 
+// The object names of the window, of its controls, of the clip player and of the drill clock: tests,
+// tools and assistive technology find them by these names, so they never change.
+namespace drill_window_names {
+inline constexpr char kWindow[] = "Form4";
+// Reads "Введите ответ и нажмите клавишу ENTER".
+inline constexpr char kInstructionLabel[] = "Label2";
+inline constexpr char kExampleLabel[] = "Label1";
+inline constexpr char kAnswerBox[] = "Edit1";
+// The button "Закончить".
+inline constexpr char kFinishButton[] = "BitBtn1";
+inline constexpr char kClockLabel[] = "Label3";
+inline constexpr char kClipPlayer[] = "An1";
+inline constexpr char kClock[] = "Timer1";
+}  // namespace drill_window_names
+
 struct DrillState;
 
 class ClipPlayer;

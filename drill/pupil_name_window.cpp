@@ -18,39 +18,35 @@
 namespace cifrolad {
 namespace {
 
+namespace names = pupil_name_window_names;
+
 const WindowData kWindow{
-    .name = "Form2",
+    .name = names::kWindow,
     .caption = "Регистрация",
     .size = {492, 130},
     .placement = Placement::CentreDesktop,
     .frame = Frame::Dialog,
 };
 
-// The controls' object names, the contract with tests, tools and assistive technology.
-constexpr char kRequestLabelName[] = "Label1";
-constexpr char kNameBoxName[] = "Edit1";
-constexpr char kContinueButtonName[] = "BitBtn1";
-constexpr char kCancelButtonName[] = "BitBtn2";
-
 // The label first, then keyboard order. The name box has no length limit.
 const ControlData kControls[] = {
     {.kind = ControlKind::Label,
-     .name = kRequestLabelName,
+     .name = names::kRequestLabel,
      .rect = {56, 32, 146, 24},
      .text = "Введите имя:",
      .font_px = 19,
      .colour = colour::kTeal,
      .style = kBold | kItalic},
-    {.kind = ControlKind::Edit, .name = kNameBoxName, .rect = {208, 32, 217, 32}, .font_px = 19},
+    {.kind = ControlKind::Edit, .name = names::kNameBox, .rect = {208, 32, 217, 32}, .font_px = 19},
     {.kind = ControlKind::Button,
-     .name = kContinueButtonName,
+     .name = names::kContinueButton,
      .rect = {72, 88, 153, 41},
      .text = "Продолжить",
      .font_px = 19,
      .colour = colour::kGreen,
      .picture = ":/pictures/go.svg"},
     {.kind = ControlKind::Button,
-     .name = kCancelButtonName,
+     .name = names::kCancelButton,
      .rect = {272, 88, 137, 41},
      .text = "Отмена",
      .font_px = 19,
@@ -75,12 +71,12 @@ PupilNameWindow::PupilNameWindow(DrillState& state) : state_(state) {
 
 void PupilNameWindow::Build() {
   const WindowControls controls = BuildControls(*this, kWindow, kControls);
-  name_box_ = &controls.Get<QLineEdit>(kNameBoxName);
+  name_box_ = &controls.Get<QLineEdit>(names::kNameBox);
   // A screen reader names the box by the request beside it.
-  controls.Get<QLabel>(kRequestLabelName).setBuddy(name_box_);
+  controls.Get<QLabel>(names::kRequestLabel).setBuddy(name_box_);
   name_box_->setMaxLength(kLongestName);
   name_box_->installEventFilter(this);
-  connect(&controls.Get<QPushButton>(kContinueButtonName), &QPushButton::clicked, this,
+  connect(&controls.Get<QPushButton>(names::kContinueButton), &QPushButton::clicked, this,
           &PupilNameWindow::OnContinue);
 }
 

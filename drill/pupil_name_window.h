@@ -11,6 +11,17 @@ class QObject;
 
 namespace cifrolad {
 
+// The object names of the window and of its controls: tests, tools and assistive technology find them by
+// these names, so they never change.
+namespace pupil_name_window_names {
+inline constexpr char kWindow[] = "Form2";
+// Reads "Введите имя:" and names the box for a screen reader.
+inline constexpr char kRequestLabel[] = "Label1";
+inline constexpr char kNameBox[] = "Edit1";
+inline constexpr char kContinueButton[] = "BitBtn1";
+inline constexpr char kCancelButton[] = "BitBtn2";
+}  // namespace pupil_name_window_names
+
 struct DrillState;
 
 class PupilNameWindow : public Window {

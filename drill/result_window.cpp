@@ -17,8 +17,10 @@
 namespace cifrolad {
 namespace {
 
+namespace names = result_window_names;
+
 const WindowData kWindow{
-    .name = "Form5",
+    .name = names::kWindow,
     .caption = "Результат",
     .size = {345, 298},
     .placement = Placement::CentreScreen,
@@ -29,76 +31,64 @@ const WindowData kWindow{
 // Plain black for the captions, in a window whose own text colour is red.
 const QColor kWindowText{Qt::black};
 
-// The controls' object names, the contract with tests, tools and assistive technology.
-constexpr char kNameLabelName[] = "Label8";
-constexpr char kTimeCaptionName[] = "Label1";
-constexpr char kTimeLabelName[] = "Label2";
-constexpr char kSolvedCaptionName[] = "Label3";
-constexpr char kSolvedLabelName[] = "Label4";
-constexpr char kErrorsCaptionName[] = "Label6";
-constexpr char kErrorsLabelName[] = "Label7";
-constexpr char kMarkCaptionName[] = "Label9";
-constexpr char kMarkLabelName[] = "Label10";
-constexpr char kExitButtonName[] = "BitBtn1";
-
 // Top to bottom. The value labels (width 0) are fitted to their texts when the window opens.
 const ControlData kControls[] = {
     {.kind = ControlKind::Label,
-     .name = kNameLabelName,
+     .name = names::kNameLabel,
      .rect = {24, 8, 0, 0},
      .font_px = 19,
      .colour = colour::kTeal,
      .style = kBold | kItalic},
     {.kind = ControlKind::Label,
-     .name = kTimeCaptionName,
+     .name = names::kTimeCaption,
      .rect = {45, 40, 181, 24},
      .text = "За истекшее время:",
      .font_px = 19,
      .colour = kWindowText},
     {.kind = ControlKind::Label,
-     .name = kTimeLabelName,
+     .name = names::kTimeLabel,
      .rect = {248, 40, 0, 0},
      .font_px = 19,
      .colour = colour::kRed},
     {.kind = ControlKind::Label,
-     .name = kSolvedCaptionName,
+     .name = names::kSolvedCaption,
      .rect = {48, 88, 170, 24},
      .text = "Решено примеров:",
      .font_px = 19,
      .colour = kWindowText},
     {.kind = ControlKind::Label,
-     .name = kSolvedLabelName,
+     .name = names::kSolvedLabel,
      .rect = {223, 88, 0, 0},
      .font_px = 19,
      .colour = colour::kRed},
     {.kind = ControlKind::Label,
-     .name = kErrorsCaptionName,
+     .name = names::kErrorsCaption,
      .rect = {48, 136, 84, 24},
      .text = "Ошибок:",
      .font_px = 19,
      .colour = kWindowText,
      .style = kBold},
     {.kind = ControlKind::Label,
-     .name = kErrorsLabelName,
+     .name = names::kErrorsLabel,
      .rect = {136, 137, 0, 0},
      .font_px = 16,
      .colour = colour::kRed,
      .style = kBold},
     {.kind = ControlKind::Label,
-     .name = kMarkCaptionName,
+     .name = names::kMarkCaption,
      .rect = {48, 176, 91, 24},
      .text = "Оценка:",
      .font_px = 19,
      .colour = colour::kBlue,
      .style = kBold | kItalic},
     {.kind = ControlKind::Label,
-     .name = kMarkLabelName,
+     .name = names::kMarkLabel,
      .rect = {143, 178, 0, 0},
      .font_px = 19,
      .colour = colour::kRed,
      .style = kBold | kItalic},
     {.kind = ControlKind::Button,
-     .name = kExitButtonName,
+     .name = names::kExitButton,
      .rect = {120, 216, 105, 33},
      .text = "Выход",
      .font_px = 19,
@@ -109,10 +99,10 @@ const ControlData kControls[] = {
 
 // Each value stands right of its caption; a longer value never runs into anything.
 constexpr std::array<std::pair<const char*, const char*>, 4> kLines{{
-    {kTimeCaptionName, kTimeLabelName},
-    {kSolvedCaptionName, kSolvedLabelName},
-    {kErrorsCaptionName, kErrorsLabelName},
-    {kMarkCaptionName, kMarkLabelName},
+    {names::kTimeCaption, names::kTimeLabel},
+    {names::kSolvedCaption, names::kSolvedLabel},
+    {names::kErrorsCaption, names::kErrorsLabel},
+    {names::kMarkCaption, names::kMarkLabel},
 }};
 
 }  // namespace
@@ -124,7 +114,7 @@ ResultWindow::ResultWindow(DrillState& state) : state_(state) {
 
 void ResultWindow::Build() {
   const WindowControls controls = BuildControls(*this, kWindow, kControls);
-  name_label_ = &controls.Get<QLabel>(kNameLabelName);
+  name_label_ = &controls.Get<QLabel>(names::kNameLabel);
   // The name is shown as typed, even when it looks like markup.
   name_label_->setTextFormat(Qt::PlainText);
   static_assert(std::tuple_size_v<decltype(lines_)> == kLines.size());

@@ -10,6 +10,22 @@ class QLabel;
 
 namespace cifrolad {
 
+// The object names of the window and of its controls: tests, tools and assistive technology find them by
+// these names, so they never change. Each value label stands right of its caption.
+namespace result_window_names {
+inline constexpr char kWindow[] = "Form5";
+inline constexpr char kNameLabel[] = "Label8";
+inline constexpr char kTimeCaption[] = "Label1";
+inline constexpr char kTimeLabel[] = "Label2";
+inline constexpr char kSolvedCaption[] = "Label3";
+inline constexpr char kSolvedLabel[] = "Label4";
+inline constexpr char kErrorsCaption[] = "Label6";
+inline constexpr char kErrorsLabel[] = "Label7";
+inline constexpr char kMarkCaption[] = "Label9";
+inline constexpr char kMarkLabel[] = "Label10";
+inline constexpr char kExitButton[] = "BitBtn1";
+}  // namespace result_window_names
+
 struct DrillState;
 
 class ResultWindow : public Window {

@@ -27,27 +27,16 @@
 namespace cifrolad {
 namespace {
 
+namespace names = settings_window_names;
+
 const WindowData kWindow{
-    .name = "Form1",
+    .name = names::kWindow,
     .caption = "Примеры",
     .size = {593, 511},
     .placement = Placement::CentreDesktop,
     .frame = Frame::Resizable,
     .background = colour::kSilver,
 };
-
-// The controls' object names, the contract with tests, tools and assistive technology.
-constexpr char kLevelPanelName[] = "Panel1";
-constexpr char kLevelGroupName[] = "RG1";
-constexpr char kNumberKindGroupName[] = "RG2";
-constexpr char kOperationPanelName[] = "Panel2";
-constexpr char kOperationGroupName[] = "RG3";
-constexpr char kOperandGroupName[] = "RG4";
-constexpr char kFixedOperandBoxName[] = "Edit1";
-constexpr char kSolveButtonName[] = "BitBtn1";
-constexpr char kExitButtonName[] = "BitBtn2";
-constexpr char kTimeLimitedBoxName[] = "CB1";
-constexpr char kTimeLimitBoxName[] = "ME1";
 
 // The time box's text at creation and after every reset, so the box never shows a limit the drill
 // would not use.
@@ -56,42 +45,42 @@ constexpr char kNoTimeLimit[] = "00:00:00";
 // In keyboard order. The fixed-number box sits beside "Определенным числом", the time box beside the
 // check box; both start hidden.
 const ControlData kControls[] = {
-    {.kind = ControlKind::BorderedPanel, .name = kLevelPanelName, .rect = {8, 8, 233, 145}},
+    {.kind = ControlKind::BorderedPanel, .name = names::kLevelPanel, .rect = {8, 8, 233, 145}},
     {.kind = ControlKind::RadioGroup,
-     .name = kLevelGroupName,
+     .name = names::kLevelGroup,
      .rect = {8, 8, 209, 121},
      .text = "Уровень подготовки",
      .font_px = 16,
-     .parent = kLevelPanelName,
+     .parent = names::kLevelPanel,
      .items = {"Начальный", "Средний", "Сложный", "Продвинутый"}},
     {.kind = ControlKind::RadioGroup,
-     .name = kNumberKindGroupName,
+     .name = names::kNumberKindGroup,
      .rect = {264, 16, 185, 113},
      .text = "Выбор чисел",
      .font_px = 16,
      .items = {"Целые", "Десятичные дроби"}},
-    {.kind = ControlKind::Panel, .name = kOperationPanelName, .rect = {8, 176, 233, 177}},
+    {.kind = ControlKind::Panel, .name = names::kOperationPanel, .rect = {8, 176, 233, 177}},
     {.kind = ControlKind::RadioGroup,
-     .name = kOperationGroupName,
+     .name = names::kOperationGroup,
      .rect = {16, 16, 201, 145},
      .text = "Выбор операции",
      .font_px = 16,
-     .parent = kOperationPanelName,
+     .parent = names::kOperationPanel,
      .items = {"Сложение", "Вычитание", "Умножение", "Деление"}},
     {.kind = ControlKind::RadioGroup,
-     .name = kOperandGroupName,
+     .name = names::kOperandGroup,
      .rect = {248, 208, 233, 129},
      .text = "Операции производятся с ",
      .font_px = 16,
      .items = {"Любыми числами", "Определенным числом"}},
     {.kind = ControlKind::Edit,
-     .name = kFixedOperandBoxName,
+     .name = names::kFixedOperandBox,
      .rect = {488, 296, 49, 28},
      .text = "2",
      .font_px = 16,
      .visible = false},
     {.kind = ControlKind::Button,
-     .name = kSolveButtonName,
+     .name = names::kSolveButton,
      .rect = {120, 424, 129, 41},
      .text = "Решать!",
      .font_px = 19,
@@ -99,7 +88,7 @@ const ControlData kControls[] = {
      .style = kBold,
      .picture = ":/pictures/bulb.svg"},
     {.kind = ControlKind::Button,
-     .name = kExitButtonName,
+     .name = names::kExitButton,
      .rect = {312, 424, 137, 41},
      .text = "Выход",
      .font_px = 19,
@@ -108,13 +97,13 @@ const ControlData kControls[] = {
      .picture = ":/pictures/exit.svg",
      .modal_result = Window::kCancel},
     {.kind = ControlKind::CheckBox,
-     .name = kTimeLimitedBoxName,
+     .name = names::kTimeLimitedBox,
      .rect = {16, 376, 265, 25},
      .text = "Ограничение по времени",
      .font_px = 19},
     // The first hour digit may stay blank; the other five are required.
     {.kind = ControlKind::MaskedEdit,
-     .name = kTimeLimitBoxName,
+     .name = names::kTimeLimitBox,
      .rect = {288, 376, 73, 28},
      .text = kNoTimeLimit,
      .font_px = 16,
@@ -161,14 +150,14 @@ SettingsWindow::SettingsWindow(DrillState& state) : state_(state) {
 
 void SettingsWindow::Build() {
   const WindowControls controls = BuildControls(*this, kWindow, kControls);
-  level_group_ = &controls.Get<RadioGroup>(kLevelGroupName);
-  number_kind_group_ = &controls.Get<RadioGroup>(kNumberKindGroupName);
-  operation_group_ = &controls.Get<RadioGroup>(kOperationGroupName);
-  operand_group_ = &controls.Get<RadioGroup>(kOperandGroupName);
-  fixed_operand_box_ = &controls.Get<QLineEdit>(kFixedOperandBoxName);
-  time_limit_box_ = &controls.Get<QLineEdit>(kTimeLimitBoxName);
-  time_limited_box_ = &controls.Get<QCheckBox>(kTimeLimitedBoxName);
-  solve_button_ = &controls.Get<QPushButton>(kSolveButtonName);
+  level_group_ = &controls.Get<RadioGroup>(names::kLevelGroup);
+  number_kind_group_ = &controls.Get<RadioGroup>(names::kNumberKindGroup);
+  operation_group_ = &controls.Get<RadioGroup>(names::kOperationGroup);
+  operand_group_ = &controls.Get<RadioGroup>(names::kOperandGroup);
+  fixed_operand_box_ = &controls.Get<QLineEdit>(names::kFixedOperandBox);
+  time_limit_box_ = &controls.Get<QLineEdit>(names::kTimeLimitBox);
+  time_limited_box_ = &controls.Get<QCheckBox>(names::kTimeLimitedBox);
+  solve_button_ = &controls.Get<QPushButton>(names::kSolveButton);
   CheckChoices(*level_group_, kLevels);
   CheckChoices(*number_kind_group_, kNumberKinds);
   CheckChoices(*operation_group_, kOperations);

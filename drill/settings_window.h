@@ -13,6 +13,24 @@ class QPushButton;
 
 namespace cifrolad {
 
+// The object names of the window and of its controls: tests, tools and assistive technology find them by
+// these names, so they never change.
+namespace settings_window_names {
+inline constexpr char kWindow[] = "Form1";
+inline constexpr char kLevelPanel[] = "Panel1";
+inline constexpr char kLevelGroup[] = "RG1";
+inline constexpr char kNumberKindGroup[] = "RG2";
+inline constexpr char kOperationPanel[] = "Panel2";
+inline constexpr char kOperationGroup[] = "RG3";
+// "Любыми числами" or "Определенным числом".
+inline constexpr char kOperandGroup[] = "RG4";
+inline constexpr char kFixedOperandBox[] = "Edit1";
+inline constexpr char kSolveButton[] = "BitBtn1";
+inline constexpr char kExitButton[] = "BitBtn2";
+inline constexpr char kTimeLimitedBox[] = "CB1";
+inline constexpr char kTimeLimitBox[] = "ME1";
+}  // namespace settings_window_names
+
 struct DrillState;
 
 class RadioGroup;

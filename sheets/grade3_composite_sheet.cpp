@@ -9,12 +9,13 @@ namespace cifrolad {
 namespace {
 
 using enum PieceKind;
+namespace names = grade3_composite_sheet_names;
 
 const Piece kProblem1[] = {
     {.line = 1, .kind = Text, .name = "Label1", .at = {5, 9}, .text = "Настя собрала "},
     {.line = 1, .kind = Letter, .name = "Label40", .at = {125, 9}, .text = "A"},
     {.line = 1, .kind = Text, .name = "Label33", .at = {142, 9}, .text = "орехов, а Петя"},
-    {.line = 1, .kind = Letter, .name = "Label44", .at = {259, 8}, .text = "B."},
+    {.line = 1, .kind = Letter, .name = names::kProblem1LetterB, .at = {259, 8}, .text = "B."},
     {.line = 2, .kind = Text, .name = "Label3", .at = {6, 34}, .text = "Все орехи разложили в пакеты по "},
     {.line = 2, .kind = Letter, .name = "Label45", .at = {268, 34}, .text = "C"},
     {.line = 3,
@@ -24,11 +25,11 @@ const Piece kProblem1[] = {
      .text = "орехов в каждый. Сколько понадобилось"},
     {.line = 4, .kind = Text, .name = "Label5", .at = {7, 82}, .text = "пакетов?"},
     {.line = 4, .kind = Letter, .name = "Label46", .at = {83, 82}, .text = "A="},
-    {.line = 4, .kind = Slot, .name = "Label2", .at = {105, 82}, .text = "1"},
+    {.line = 4, .kind = Slot, .name = names::kProblem1NumberA, .at = {105, 82}, .text = "1"},
     {.line = 4, .kind = Letter, .name = "Label47", .at = {134, 82}, .text = "B="},
-    {.line = 4, .kind = Slot, .name = "Label4", .at = {155, 82}, .text = "2"},
-    {.line = 4, .kind = Letter, .name = "Label48", .at = {189, 81}, .text = "C="},
-    {.line = 4, .kind = Slot, .name = "Label42", .at = {210, 81}, .text = "2"},
+    {.line = 4, .kind = Slot, .name = names::kProblem1NumberB, .at = {155, 82}, .text = "2"},
+    {.line = 4, .kind = Letter, .name = names::kProblem1LegendC, .at = {189, 81}, .text = "C="},
+    {.line = 4, .kind = Slot, .name = names::kProblem1NumberC, .at = {210, 81}, .text = "2"},
 };
 
 const Piece kProblem2[] = {
@@ -36,16 +37,20 @@ const Piece kProblem2[] = {
     {.line = 1, .kind = Text, .name = "Label10", .at = {27, 8}, .text = "мальчиков и"},
     {.line = 1, .kind = Letter, .name = "Label50", .at = {130, 7}, .text = "B"},
     {.line = 1, .kind = Text, .name = "Label17", .at = {151, 8}, .text = "девочек построились"},
-    {.line = 2, .kind = Text, .name = "Label12", .at = {6, 34}, .text = " в колонну рядами по "},
+    {.line = 2,
+     .kind = Text,
+     .name = names::kProblem2InRowsOf,
+     .at = {6, 34},
+     .text = " в колонну рядами по "},
     {.line = 2, .kind = Letter, .name = "Label51", .at = {175, 35}, .text = "C"},
     {.line = 2, .kind = Text, .name = "Label13", .at = {195, 34}, .text = "в каждом ряду."},
     {.line = 3, .kind = Text, .name = "Label18", .at = {6, 59}, .text = "Сколько рядов было в колонне?"},
     {.line = 4, .kind = Letter, .name = "Label52", .at = {8, 82}, .text = "A="},
-    {.line = 4, .kind = Slot, .name = "Label11", .at = {30, 82}, .text = "1"},
+    {.line = 4, .kind = Slot, .name = names::kProblem2NumberA, .at = {30, 82}, .text = "1"},
     {.line = 4, .kind = Letter, .name = "Label53", .at = {72, 82}, .text = "B="},
-    {.line = 4, .kind = Slot, .name = "Label19", .at = {94, 82}, .text = "2"},
+    {.line = 4, .kind = Slot, .name = names::kProblem2NumberB, .at = {94, 82}, .text = "2"},
     {.line = 4, .kind = Letter, .name = "Label54", .at = {127, 82}, .text = "C="},
-    {.line = 4, .kind = Slot, .name = "Label43", .at = {149, 82}, .text = "2"},
+    {.line = 4, .kind = Slot, .name = names::kProblem2NumberC, .at = {149, 82}, .text = "2"},
 };
 
 const Piece kProblem3[] = {
@@ -59,11 +64,15 @@ const Piece kProblem3[] = {
      .name = "Label21",
      .at = {6, 34},
      .text = "отдала внуку и столько же внучке. Сколько"},
-    {.line = 3, .kind = Text, .name = "Label22", .at = {8, 60}, .text = " конфет у нее осталось?"},
+    {.line = 3,
+     .kind = Text,
+     .name = names::kProblem3QuestionEnd,
+     .at = {8, 60},
+     .text = " конфет у нее осталось?"},
     {.line = 3, .kind = Letter, .name = "Label57", .at = {204, 61}, .text = "A="},
-    {.line = 3, .kind = Slot, .name = "Label20", .at = {227, 61}, .text = "1"},
+    {.line = 3, .kind = Slot, .name = names::kProblem3NumberA, .at = {227, 61}, .text = "1"},
     {.line = 3, .kind = Letter, .name = "Label58", .at = {258, 61}, .text = "B="},
-    {.line = 3, .kind = Slot, .name = "Label28", .at = {280, 61}, .text = "2"},
+    {.line = 3, .kind = Slot, .name = names::kProblem3NumberB, .at = {280, 61}, .text = "2"},
 };
 
 // No letters here: the metres stand in the sentence. "м  ткани." has two spaces.
@@ -74,28 +83,32 @@ const Piece kProblem4[] = {
      .at = {5, 9},
      .text = "Трем покупательницам из рулона отрезали"},
     {.line = 2, .kind = Text, .name = "Label59", .at = {6, 36}, .text = "по"},
-    {.line = 2, .kind = Slot, .name = "Label30", .at = {28, 36}, .text = "1"},
+    {.line = 2, .kind = Slot, .name = names::kProblem4MetresEach, .at = {28, 36}, .text = "1"},
     {.line = 2,
      .kind = Text,
-     .name = "Label31",
+     .name = names::kProblem4MetresOfCloth,
      .at = {63, 36},
      .text = "м  ткани. После чего в нем осталось"},
-    {.line = 3, .kind = Slot, .name = "Label41", .at = {9, 58}, .text = "2"},
+    {.line = 3, .kind = Slot, .name = names::kProblem4MetresLeft, .at = {9, 58}, .text = "2"},
     {.line = 3, .kind = Text, .name = "Label39", .at = {47, 59}, .text = "м. Сколько метров ткани было в"},
     {.line = 4, .kind = Text, .name = "Label32", .at = {8, 84}, .text = "рулоне?", .wrap_width = 100},
 };
 
 const SheetData kSheet{
-    .window = {.name = "Form10", .caption = "3 класс. Составные задачи", .size = {725, 492}},
+    .window = {.name = names::kWindow, .caption = "3 класс. Составные задачи", .size = {725, 492}},
     .command = sheet_command::kGrade3Composite,
     // The panels start at 28, so the instruction sits higher than on the grade 1 sheets.
-    .instruction = "Label37",
+    .instruction = names::kInstruction,
     .instruction_at = {8, 3},
     .problems = {{
-        ProblemWithClearingAnswerRow({4, 28, 345, 189}, kProblem1, "Label6", "Label7", "Label8"),
-        ProblemWithClearingAnswerRow({355, 28, 357, 189}, kProblem2, "Label14", "Label15", "Label16"),
-        ProblemWithClearingAnswerRow({4, 220, 345, 189}, kProblem3, "Label23", "Label24", "Label25"),
-        ProblemWithClearingAnswerRow({356, 220, 357, 189}, kProblem4, "Label35", "Label36", "Label38"),
+        ProblemWithClearingAnswerRow({4, 28, 345, 189}, kProblem1, "Label6", names::kProblem1Correct,
+                                     names::kProblem1Wrong),
+        ProblemWithClearingAnswerRow({355, 28, 357, 189}, kProblem2, "Label14", names::kProblem2Correct,
+                                     names::kProblem2Wrong),
+        ProblemWithClearingAnswerRow({4, 220, 345, 189}, kProblem3, "Label23", names::kProblem3Correct,
+                                     names::kProblem3Wrong),
+        ProblemWithClearingAnswerRow({356, 220, 357, 189}, kProblem4, "Label35", names::kProblem4Correct,
+                                     names::kProblem4Wrong),
     }},
     .again_button = {171, 415, 113, 33},
     .exit_button = {403, 415, 97, 33},

@@ -32,10 +32,7 @@ constexpr char kWrong[] = "Ответ неверный";
 constexpr char kAgain[] = "Еще раз";
 constexpr char kExit[] = "Выход";
 
-constexpr const char* kPanels[kProblemCount] = {"Panel1", "Panel2", "Panel3", "Panel4"};
-constexpr const char* kBoxes[kProblemCount] = {"Edit1", "Edit2", "Edit3", "Edit4"};
-constexpr char kAgainButton[] = "BitBtn1";
-constexpr char kExitButton[] = "BitBtn2";
+namespace names = problem_sheet_names;
 
 constexpr int kTextPx = 16;
 constexpr int kLargePx = 19;
@@ -71,14 +68,14 @@ std::vector<ControlData> SheetControls(const SheetData& data) {
   controls.push_back(LabelAt(data.instruction, data.instruction_at, kInstruction, colour::kRed, nullptr));
   for (int i = 0; i < kProblemCount; ++i) {
     const ProblemData& problem = data.problems[i];
-    const char* panel = kPanels[i];
+    const char* panel = names::kPanels[i];
     controls.push_back({.kind = ControlKind::Panel, .name = panel, .rect = problem.panel});
     for (const Piece& piece : problem.text) {
       controls.push_back(PieceControl(piece, panel));
     }
     controls.push_back(LabelAt(problem.prompt, problem.prompt_at, kPrompt, colour::kBlue, panel));
     controls.push_back({.kind = ControlKind::Edit,
-                        .name = kBoxes[i],
+                        .name = names::kAnswerBoxes[i],
                         .rect = problem.box,
                         .font_px = kLargePx,
                         .parent = panel});
@@ -95,7 +92,7 @@ std::vector<ControlData> SheetControls(const SheetData& data) {
     }
   }
   controls.push_back({.kind = ControlKind::Button,
-                      .name = kAgainButton,
+                      .name = names::kAgainButton,
                       .rect = data.again_button,
                       .text = kAgain,
                       .font_px = kLargePx,
@@ -103,7 +100,7 @@ std::vector<ControlData> SheetControls(const SheetData& data) {
                       .style = data.again_style,
                       .picture = ":/pictures/again.svg"});
   controls.push_back({.kind = ControlKind::Button,
-                      .name = kExitButton,
+                      .name = names::kExitButton,
                       .rect = data.exit_button,
                       .text = kExit,
                       .font_px = kLargePx,
@@ -196,7 +193,7 @@ void ProblemSheet::Build() {
     problems_[i] = FindProblem(i);
     problems_[i].box->installEventFilter(this);
   }
-  again_button_ = &controls_.Get<QPushButton>(kAgainButton);
+  again_button_ = &controls_.Get<QPushButton>(names::kAgainButton);
   connect(again_button_, &QPushButton::clicked, this, &ProblemSheet::OnAgain);
   ApplyTabOrder();
   for (int i = 0; i < kProblemCount; ++i) {
@@ -209,8 +206,8 @@ ProblemSheet::~ProblemSheet() = default;
 ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
   const ProblemData& problem_data = data_.problems[problem];
   Problem found;
-  found.panel = &controls_.Get<QWidget>(kPanels[problem]);
-  found.box = &controls_.Get<QLineEdit>(kBoxes[problem]);
+  found.panel = &controls_.Get<QWidget>(names::kPanels[problem]);
+  found.box = &controls_.Get<QLineEdit>(names::kAnswerBoxes[problem]);
   found.correct = &controls_.Get<QLabel>(problem_data.correct);
   found.wrong = &controls_.Get<QLabel>(problem_data.wrong);
   const auto placed = [this](const char* name) { return &controls_.Get<QWidget>(name); };
@@ -232,7 +229,7 @@ ProblemSheet::Problem ProblemSheet::FindProblem(int problem) {
   auto* prompt = &controls_.Get<QLabel>(problem_data.prompt);
   // A screen reader names the box by its prompt.
   prompt->setBuddy(found.box);
-  found.rows.push_back({placed(problem_data.prompt), placed(kBoxes[problem])});
+  found.rows.push_back({placed(problem_data.prompt), placed(names::kAnswerBoxes[problem])});
   if (problem_data.unit.name != nullptr) {
     found.rows.back().push_back(placed(problem_data.unit.name));
   }

@@ -21,6 +21,18 @@ class QWidget;
 
 namespace cifrolad {
 
+// The object names of the controls every sheet has: tests, tools and assistive technology find them by
+// these names, so they never change. Each sheet's header names its window and its own labels.
+namespace problem_sheet_names {
+// The problems' panels, top left, top right, bottom left, bottom right.
+inline constexpr const char* kPanels[kProblemCount] = {"Panel1", "Panel2", "Panel3", "Panel4"};
+// The answer box in each problem's panel.
+inline constexpr const char* kAnswerBoxes[kProblemCount] = {"Edit1", "Edit2", "Edit3", "Edit4"};
+// The buttons "Еще раз" and "Выход".
+inline constexpr char kAgainButton[] = "BitBtn1";
+inline constexpr char kExitButton[] = "BitBtn2";
+}  // namespace problem_sheet_names
+
 class ProblemSheet : public Window {
   Q_OBJECT
 

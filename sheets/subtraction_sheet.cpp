@@ -7,6 +7,7 @@ namespace cifrolad {
 namespace {
 
 using enum PieceKind;
+namespace names = subtraction_sheet_names;
 
 // Several lines start with a space (" Сколько лет Пете?"), and "она " ends with one.
 const Piece kProblem1[] = {
@@ -15,11 +16,11 @@ const Piece kProblem1[] = {
     {.line = 1, .kind = Text, .name = "Label3", .at = {72, 8}, .text = "лет, а Петя на"},
     {.line = 1, .kind = Letter, .name = "Label38", .at = {192, 8}, .text = "B"},
     {.line = 1, .kind = Text, .name = "Label39", .at = {209, 9}, .text = "лет младше."},
-    {.line = 2, .kind = Text, .name = "Label5", .at = {8, 32}, .text = " Сколько лет Пете?"},
+    {.line = 2, .kind = Text, .name = names::kProblem1Question, .at = {8, 32}, .text = " Сколько лет Пете?"},
     {.line = 2, .kind = Letter, .name = "Label40", .at = {166, 31}, .text = "A="},
-    {.line = 2, .kind = Slot, .name = "Label2", .at = {188, 31}, .text = "1"},
+    {.line = 2, .kind = Slot, .name = names::kProblem1NumberA, .at = {188, 31}, .text = "1"},
     {.line = 2, .kind = Letter, .name = "Label41", .at = {214, 31}, .text = "B="},
-    {.line = 2, .kind = Slot, .name = "Label4", .at = {234, 31}, .text = "2"},
+    {.line = 2, .kind = Slot, .name = names::kProblem1NumberB, .at = {234, 31}, .text = "2"},
 };
 
 const Piece kProblem2[] = {
@@ -27,13 +28,13 @@ const Piece kProblem2[] = {
     {.line = 1, .kind = Letter, .name = "Label42", .at = {200, 6}, .text = "A"},
     {.line = 1, .kind = Text, .name = "Label43", .at = {217, 6}, .text = "загадок."},
     {.line = 2, .kind = Text, .name = "Label11", .at = {3, 30}, .text = " Они не разгадали"},
-    {.line = 2, .kind = Letter, .name = "Label44", .at = {147, 30}, .text = "B."},
+    {.line = 2, .kind = Letter, .name = names::kProblem2LetterB, .at = {147, 30}, .text = "B."},
     {.line = 2, .kind = Text, .name = "Label45", .at = {165, 30}, .text = "Сколько загадок"},
     {.line = 3, .kind = Text, .name = "Label13", .at = {3, 53}, .text = " разгадали друзья?"},
     {.line = 3, .kind = Letter, .name = "Label46", .at = {160, 53}, .text = "A="},
-    {.line = 3, .kind = Slot, .name = "Label10", .at = {181, 53}, .text = "1"},
+    {.line = 3, .kind = Slot, .name = names::kProblem2NumberA, .at = {181, 53}, .text = "1"},
     {.line = 3, .kind = Letter, .name = "Label47", .at = {201, 53}, .text = "B="},
-    {.line = 3, .kind = Slot, .name = "Label12", .at = {221, 53}, .text = "2"},
+    {.line = 3, .kind = Slot, .name = names::kProblem2NumberB, .at = {221, 53}, .text = "2"},
 };
 
 const Piece kProblem3[] = {
@@ -41,17 +42,17 @@ const Piece kProblem3[] = {
     {.line = 1, .kind = Letter, .name = "Label48", .at = {146, 5}, .text = "A"},
     {.line = 1, .kind = Text, .name = "Label19", .at = {165, 6}, .text = "хомячков,"},
     {.line = 1, .kind = Letter, .name = "Label49", .at = {243, 6}, .text = "B"},
-    {.line = 1, .kind = Text, .name = "Label50", .at = {259, 7}, .text = "она "},
+    {.line = 1, .kind = Text, .name = names::kProblem3She, .at = {259, 7}, .text = "она "},
     {.line = 2,
      .kind = Text,
-     .name = "Label21",
+     .name = names::kProblem3GaveAway,
      .at = {7, 29},
      .text = "подарила подругам. Сколько хомячков "},
     {.line = 3, .kind = Text, .name = "Label33", .at = {5, 55}, .text = "осталось у девочки?"},
     {.line = 3, .kind = Letter, .name = "Label51", .at = {173, 53}, .text = "A="},
-    {.line = 3, .kind = Slot, .name = "Label18", .at = {194, 53}, .text = "1"},
+    {.line = 3, .kind = Slot, .name = names::kProblem3NumberA, .at = {194, 53}, .text = "1"},
     {.line = 3, .kind = Letter, .name = "Label52", .at = {219, 52}, .text = "B="},
-    {.line = 3, .kind = Slot, .name = "Label20", .at = {241, 52}, .text = "2"},
+    {.line = 3, .kind = Slot, .name = names::kProblem3NumberB, .at = {241, 52}, .text = "2"},
 };
 
 const Piece kProblem4[] = {
@@ -67,18 +68,18 @@ const Piece kProblem4[] = {
     {.line = 3, .kind = Letter, .name = "Label54", .at = {135, 56}, .text = "B"},
     {.line = 3, .kind = Text, .name = "Label55", .at = {151, 56}, .text = "кукол. Сколько кукол"},
     {.line = 4, .kind = Text, .name = "Label36", .at = {8, 80}, .text = " улетело на шаре?"},
-    {.line = 4, .kind = Letter, .name = "Label56", .at = {157, 80}, .text = "A="},
-    {.line = 4, .kind = Slot, .name = "Label26", .at = {178, 80}, .text = "1"},
+    {.line = 4, .kind = Letter, .name = names::kProblem4LegendA, .at = {157, 80}, .text = "A="},
+    {.line = 4, .kind = Slot, .name = names::kProblem4NumberA, .at = {178, 80}, .text = "1"},
     {.line = 4, .kind = Letter, .name = "Label57", .at = {198, 80}, .text = "B="},
-    {.line = 4, .kind = Slot, .name = "Label34", .at = {220, 80}, .text = "2"},
+    {.line = 4, .kind = Slot, .name = names::kProblem4NumberB, .at = {220, 80}, .text = "2"},
 };
 
 constexpr QSize kBox{121, 32};
 
 const SheetData kSheet{
-    .window = {.name = "Form7", .caption = "1 класс. Задачи на вычитание", .size = {722, 469}},
+    .window = {.name = names::kWindow, .caption = "1 класс. Задачи на вычитание", .size = {722, 469}},
     .command = sheet_command::kSubtraction,
-    .instruction = "Label37",
+    .instruction = names::kInstruction,
     .instruction_at = {8, 8},
     .problems = {{
         {.panel = {8, 37, 338, 153},
@@ -86,36 +87,36 @@ const SheetData kSheet{
          .prompt = "Label6",
          .prompt_at = {16, 88},
          .box = {{96, 80}, kBox},
-         .correct = "Label7",
+         .correct = names::kProblem1Correct,
          .correct_at = {8, 120},
-         .wrong = "Label8",
+         .wrong = names::kProblem1Wrong,
          .wrong_at = {160, 120}},
         {.panel = {357, 36, 353, 153},
          .text = kProblem2,
          .prompt = "Label14",
          .prompt_at = {16, 88},
          .box = {{96, 80}, kBox},
-         .correct = "Label15",
+         .correct = names::kProblem2Correct,
          .correct_at = {8, 120},
-         .wrong = "Label16",
+         .wrong = names::kProblem2Wrong,
          .wrong_at = {160, 120}},
         {.panel = {6, 198, 339, 179},
          .text = kProblem3,
          .prompt = "Label22",
          .prompt_at = {14, 121},
          .box = {{94, 113}, kBox},
-         .correct = "Label23",
+         .correct = names::kProblem3Correct,
          .correct_at = {12, 151},
-         .wrong = "Label24",
+         .wrong = names::kProblem3Wrong,
          .wrong_at = {164, 151}},
         {.panel = {358, 198, 353, 179},
          .text = kProblem4,
          .prompt = "Label30",
          .prompt_at = {12, 123},
          .box = {{92, 115}, kBox},
-         .correct = "Label31",
+         .correct = names::kProblem4Correct,
          .correct_at = {7, 154},
-         .wrong = "Label32",
+         .wrong = names::kProblem4Wrong,
          .wrong_at = {159, 154}},
     }},
     .again_button = {174, 398, 113, 33},

@@ -9,33 +9,29 @@ namespace cifrolad {
 namespace {
 
 const WindowData kAboutWindow{
-    .name = "Form15",
+    .name = about_window_names::kWindow,
     .caption = "О программе",
     .size = {393, 140},
     .placement = Placement::CentreDesktop,
     .frame = Frame::Resizable,
 };
 
-// The panel's object name (the contract with tests, tools and assistive technology), which its label
-// names as its parent too.
-constexpr char kAboutPanelName[] = "Panel1";
-
 // The two spaces after "развития" belong to the text.
 const ControlData kAboutControls[] = {
-    {.kind = ControlKind::Panel, .name = kAboutPanelName, .rect = {8, 8, 369, 89}},
+    {.kind = ControlKind::Panel, .name = about_window_names::kPanel, .rect = {8, 8, 369, 89}},
     {.kind = ControlKind::Label,
-     .name = "Label1",
+     .name = about_window_names::kText,
      .rect = {16, 8, 337, 80},
      .text =
          "Программу рекомендуется использовать в качестве тренажера для развития  навыков устного счета у "
          "учащихся начальных классов школ, лицеев, гимназий.",
      .font_px = 13,
-     .parent = kAboutPanelName,
+     .parent = about_window_names::kPanel,
      .word_wrap = true},
 };
 
 const WindowData kAuthorWindow{
-    .name = "Form16",
+    .name = author_window_names::kWindow,
     .caption = "Об авторе",
     .size = {189, 36},
     .placement = Placement::Fixed,
@@ -45,7 +41,7 @@ const WindowData kAuthorWindow{
 
 const ControlData kAuthorControls[] = {
     {.kind = ControlKind::Label,
-     .name = "Label1",
+     .name = author_window_names::kText,
      .rect = {8, 8, 162, 20},
      .text = "Автор: Е. Д. Сомова",
      .font_px = 16,

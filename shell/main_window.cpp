@@ -18,51 +18,47 @@
 namespace cifrolad {
 namespace {
 
+namespace names = main_window_names;
+
 const WindowData kWindow{
-    .name = "Form3",
+    .name = names::kWindow,
     .caption = "Цифролад",
     .size = {261, 96},
     .placement = Placement::CentreDesktop,
     .frame = Frame::Resizable,
 };
 
-// The object names of the menu bar and of the commands the program's code reaches; the sheets' commands
-// are named in sheets/sheet_commands.h.
-constexpr char kMenuBarName[] = "MainMenu1";
-constexpr char kDrillCommand[] = "N1";
-constexpr char kQuitCommand[] = "N3";
-constexpr char kAboutCommand[] = "N15";
-constexpr char kAuthorCommand[] = "N16";
-
 // In display order. The grade 4 commands keep their small initial letters.
 const MenuEntry kMenu[] = {
-    {.name = kDrillCommand, .caption = "Примеры"},
-    {.name = "N2", .caption = "Задачи"},
-    {.name = "N11", .caption = "1 класс", .parent = "N2"},
-    {.name = sheet_command::kAddition, .caption = "Сложение", .parent = "N11"},
-    {.name = sheet_command::kSubtraction, .caption = "Вычитание", .parent = "N11"},
-    {.name = "N21", .caption = "2 класс", .parent = "N2"},
-    {.name = sheet_command::kPerimeter, .caption = "Нахождение периметра", .parent = "N21"},
-    {.name = sheet_command::kGrade2Composite, .caption = "Составные задачи", .parent = "N21"},
-    {.name = "N31", .caption = "3 класс", .parent = "N2"},
-    {.name = sheet_command::kGrade3Composite, .caption = "Составные задачи", .parent = "N31"},
-    {.name = sheet_command::kMotion, .caption = "Задачи на движение", .parent = "N31"},
-    {.name = "N41", .caption = "4 класс", .parent = "N2"},
-    {.name = sheet_command::kArea, .caption = "задачи на площадь", .parent = "N41"},
-    {.name = sheet_command::kUnitReduction, .caption = "задачи на приведение к 1", .parent = "N41"},
-    {.name = sheet_command::kTwoStep, .caption = "задачи в два действия", .parent = "N41"},
-    {.name = "N14", .caption = "Информация"},
-    {.name = kAboutCommand, .caption = "О программе", .parent = "N14"},
-    {.name = kAuthorCommand, .caption = "Об авторе", .parent = "N14"},
-    {.name = kQuitCommand, .caption = "Выход"},
+    {.name = names::kDrillCommand, .caption = "Примеры"},
+    {.name = names::kSheetsMenu, .caption = "Задачи"},
+    {.name = names::kGrade1Menu, .caption = "1 класс", .parent = names::kSheetsMenu},
+    {.name = sheet_command::kAddition, .caption = "Сложение", .parent = names::kGrade1Menu},
+    {.name = sheet_command::kSubtraction, .caption = "Вычитание", .parent = names::kGrade1Menu},
+    {.name = names::kGrade2Menu, .caption = "2 класс", .parent = names::kSheetsMenu},
+    {.name = sheet_command::kPerimeter, .caption = "Нахождение периметра", .parent = names::kGrade2Menu},
+    {.name = sheet_command::kGrade2Composite, .caption = "Составные задачи", .parent = names::kGrade2Menu},
+    {.name = names::kGrade3Menu, .caption = "3 класс", .parent = names::kSheetsMenu},
+    {.name = sheet_command::kGrade3Composite, .caption = "Составные задачи", .parent = names::kGrade3Menu},
+    {.name = sheet_command::kMotion, .caption = "Задачи на движение", .parent = names::kGrade3Menu},
+    {.name = names::kGrade4Menu, .caption = "4 класс", .parent = names::kSheetsMenu},
+    {.name = sheet_command::kArea, .caption = "задачи на площадь", .parent = names::kGrade4Menu},
+    {.name = sheet_command::kUnitReduction,
+     .caption = "задачи на приведение к 1",
+     .parent = names::kGrade4Menu},
+    {.name = sheet_command::kTwoStep, .caption = "задачи в два действия", .parent = names::kGrade4Menu},
+    {.name = names::kInformationMenu, .caption = "Информация"},
+    {.name = names::kAboutCommand, .caption = "О программе", .parent = names::kInformationMenu},
+    {.name = names::kAuthorCommand, .caption = "Об авторе", .parent = names::kInformationMenu},
+    {.name = names::kQuitCommand, .caption = "Выход"},
 };
 
 }  // namespace
 
 MainWindow::MainWindow() {
   BuildWindow(*this, kWindow, {});
-  menu_ = BuildMenu(*this, kMenuBarName, kMenu);
-  auto* bar = &menu_.Get<QMenuBar>(kMenuBarName);
+  menu_ = BuildMenu(*this, names::kMenuBar, kMenu);
+  auto* bar = &menu_.Get<QMenuBar>(names::kMenuBar);
   // The menu bar spans the window however it is resized; the client area below stays empty.
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +68,7 @@ MainWindow::MainWindow() {
       action->setEnabled(false);
     }
   }
-  auto& quit = menu_.Get<QAction>(kQuitCommand);
+  auto& quit = menu_.Get<QAction>(names::kQuitCommand);
   quit.setEnabled(true);
   connect(&quit, &QAction::triggered, this, [this] { close(); });
 
@@ -112,15 +108,15 @@ void MainWindow::SetCommand(const char* item, Window& target) {
 }
 
 void MainWindow::SetDrillCommand(Window& settings_window) {
-  SetCommand(kDrillCommand, settings_window);
+  SetCommand(names::kDrillCommand, settings_window);
 }
 
 void MainWindow::SetAboutCommand(Window& about_window) {
-  SetCommand(kAboutCommand, about_window);
+  SetCommand(names::kAboutCommand, about_window);
 }
 
 void MainWindow::SetAuthorCommand(Window& author_window) {
-  SetCommand(kAuthorCommand, author_window);
+  SetCommand(names::kAuthorCommand, author_window);
 }
 
 void MainWindow::OnClosing() {

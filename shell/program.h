@@ -19,6 +19,11 @@ class ResultWindow;
 class SettingsWindow;
 class Window;
 
+// The object name of every window of the program begins so and ends in the window's number (Form1 to
+// Form16): tests and tools tell the program's windows from Qt's own top-level widgets (pop-up menus,
+// message boxes) by it.
+inline constexpr char kWindowNamePrefix[] = "Form";
+
 class Program {
  public:
   // Creates every window hidden, the main window first.

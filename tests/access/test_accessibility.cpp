@@ -3,7 +3,20 @@
 #include "common/look/radio_group.h"
 #include "common/look/ui_defaults.h"
 #include "core/number_text.h"
+#include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/settings_window.h"
+#include "sheets/addition_sheet.h"
+#include "sheets/area_sheet.h"
+#include "sheets/grade2_composite_sheet.h"
+#include "sheets/grade3_composite_sheet.h"
+#include "sheets/motion_sheet.h"
+#include "sheets/perimeter_sheet.h"
 #include "sheets/problem_sheet.h"
+#include "sheets/sheet_commands.h"
+#include "sheets/subtraction_sheet.h"
+#include "sheets/two_step_sheet.h"
+#include "sheets/unit_reduction_sheet.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"
@@ -56,21 +69,22 @@ void TestAccessibility::choosingThroughAccessibilityActions() {
     QVERIFY2(actions->actionNames().contains(action), qPrintable(actions->actionNames().join(u',')));
     actions->doAction(action);
   };
-  test::RunInModal(program_->Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Form1"),
-                   [&](QWidget& form1) {
-                     auto* numbers = form1.findChild<RadioGroup*>(QStringLiteral("RG4"));
-                     auto* edit1 = form1.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  namespace names = settings_window_names;
+  test::RunInModal(program_->Main().findChild<QAction*>(main_window_names::kDrillCommand), names::kWindow,
+                   [&](QWidget& settings) {
+                     auto* numbers = settings.findChild<RadioGroup*>(names::kOperandGroup);
+                     auto* fixed_operand_box = settings.findChild<QLineEdit*>(names::kFixedOperandBox);
                      act(numbers->Item(1));
                      QCOMPARE(numbers->ItemIndex(), 1);
-                     QVERIFY(edit1->isVisible());
-                     QTRY_VERIFY(edit1->hasFocus());
+                     QVERIFY(fixed_operand_box->isVisible());
+                     QTRY_VERIFY(fixed_operand_box->hasFocus());
                      act(numbers->Item(0));
-                     QVERIFY(!edit1->isVisible());
+                     QVERIFY(!fixed_operand_box->isVisible());
 
-                     auto* limit = form1.findChild<QCheckBox*>(QStringLiteral("CB1"));
+                     auto* limit = settings.findChild<QCheckBox*>(names::kTimeLimitedBox);
                      act(limit);
                      QVERIFY(limit->isChecked());
-                     QVERIFY(form1.findChild<QLineEdit*>(QStringLiteral("ME1"))->isVisible());
+                     QVERIFY(settings.findChild<QLineEdit*>(names::kTimeLimitBox)->isVisible());
                    });
   QVERIFY(answerer_->Texts().isEmpty());
 }
@@ -82,7 +96,7 @@ void TestAccessibility::windowsPanelsAndVerdicts() {
   test::BuildEveryWindow();
   QVERIFY(QTest::qWaitForWindowActive(&program_->Main()));
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->objectName().startsWith(QLatin1String("Form"))) {
+    if (!window->objectName().startsWith(QString::fromUtf8(kWindowNamePrefix))) {
       continue;
     }
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window);
@@ -94,12 +108,13 @@ void TestAccessibility::windowsPanelsAndVerdicts() {
     }
   }
   // The drill window's clip player is a moving picture.
-  QWidget* player = test::FindWindow(QStringLiteral("Form4"))->findChild<QWidget*>(QStringLiteral("An1"));
+  QWidget* player =
+      test::FindWindow(drill_window_names::kWindow)->findChild<QWidget*>(drill_window_names::kClipPlayer);
   QVERIFY(player != nullptr);
   QCOMPARE(QAccessible::queryAccessibleInterface(player)->role(), QAccessible::Animation);
-  auto* sheet = qobject_cast<ProblemSheet*>(test::FindWindow(QStringLiteral("Form6")));
+  auto* sheet = qobject_cast<ProblemSheet*>(test::FindWindow(addition_sheet_names::kWindow));
   QVERIFY(sheet != nullptr);
-  for (const char* verdict : {"Label8", "Label9"}) {
+  for (const char* verdict : {addition_sheet_names::kProblem1Correct, addition_sheet_names::kProblem1Wrong}) {
     auto* label = sheet->findChild<QLabel*>(QString::fromLatin1(verdict));
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(label);
     QCOMPARE(access->role(), QAccessible::Notification);
@@ -114,7 +129,8 @@ void TestAccessibility::focusableControlsHaveNames() {
   test::BuildEveryWindow();
   QStringList unnamed;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->objectName().startsWith(QLatin1String("Form")) || window->objectName() == u"Form4") {
+    if (!window->objectName().startsWith(QString::fromUtf8(kWindowNamePrefix)) ||
+        window->objectName() == QString::fromUtf8(drill_window_names::kWindow)) {
       continue;
     }
     for (QWidget* control : window->findChildren<QWidget*>()) {
@@ -137,35 +153,35 @@ void TestAccessibility::sheetDescriptions_data() {
   QTest::addColumn<QList<int>>("shown");
   QTest::addColumn<QString>("description");
   QTest::newRow("letters resolved by their legend")
-      << "Form6" << 0 << QList<int>{9, 4}
+      << addition_sheet_names::kWindow << 0 << QList<int>{9, 4}
       << "На дереве жили 9 мартышек. К ним взобралось еще 4. Сколько мартышек стало на дереве?";
   QTest::newRow("no space before a comma")
-      << "Form9" << 2 << QList<int>{6, 8}
+      << grade2_composite_sheet_names::kWindow << 2 << QList<int>{6, 8}
       << "В гостиной жило 6 домовят, в столовой 8, а в спальне столько, сколько в гостиной и столовой "
          "вместе. Сколько домовят жило в трех комнатах?";
   QTest::newRow("a word broken over two lines")
-      << "Form14" << 2 << QList<int>{5, 2, 10}
+      << area_sheet_names::kWindow << 2 << QList<int>{5, 2, 10}
       << "Если одну сторону квадратной комнаты, длина которой 5 м уменьшили на 2 м, ее площадь стала "
          "меньше на 10 м2. Какова была первоначальная площадь комнаты?";
   QTest::newRow("units after the numbers")
-      << "Form11" << 3 << QList<int>{11, 6}
+      << motion_sheet_names::kWindow << 3 << QList<int>{11, 6}
       << "Бегун бежал 11 с. со скоростью 6 м/с. Какое растояние пробежал бегун?";
   QTest::newRow("grade 1 subtraction")
-      << "Form7" << 2 << QList<int>{17, 3}
+      << subtraction_sheet_names::kWindow << 2 << QList<int>{17, 3}
       << "У девочки было 17 хомячков, 3 она подарила подругам. Сколько хомячков осталось у девочки?";
   QTest::newRow("a square's one side")
-      << "Form8" << 1 << QList<int>{17}
+      << perimeter_sheet_names::kWindow << 1 << QList<int>{17}
       << "Во дворе поставили новую квадратную песочницу. Какова длина ее бордюра, если одна сторона "
          "песочницы 17 м ?";
   QTest::newRow("three numbers")
-      << "Form10" << 0 << QList<int>{17, 3, 5}
+      << grade3_composite_sheet_names::kWindow << 0 << QList<int>{17, 3, 5}
       << "Настя собрала 17 орехов, а Петя 3. Все орехи разложили в пакеты по 5 орехов в каждый. Сколько "
          "понадобилось пакетов?";
   QTest::newRow("two steps")
-      << "Form12" << 2 << QList<int>{17, 3, 5}
+      << two_step_sheet_names::kWindow << 2 << QList<int>{17, 3, 5}
       << "Каждый из 17 воробьев склевал по 3 пшеничных и 5 ячменных зерен. Сколько зерен склевала стая?";
   QTest::newRow("a letter whose legend comes last, a hyphenated word joined")
-      << "Form13" << 0 << QList<int>{17, 3, 5}
+      << unit_reduction_sheet_names::kWindow << 0 << QList<int>{17, 3, 5}
       << "За 5 порций мороженого нужно заплатить 17 руб. У Васи есть 3 руб. Сколько порций мороженого "
          "может купить Вася?";
 }
@@ -181,7 +197,7 @@ void TestAccessibility::sheetDescriptions() {
   SheetNumbers numbers = sheet->Numbers();
   std::copy(shown.begin(), shown.end(), numbers[problem].shown.begin());
   sheet->ShowNumbers(numbers);
-  auto* box = sheet->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(problem + 1));
+  auto* box = sheet->findChild<QLineEdit*>(problem_sheet_names::kAnswerBoxes[problem]);
   QTEST(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), "description");
 }
 
@@ -195,16 +211,16 @@ void TestAccessibility::descriptionFollowsEveryDraw() {
     }
     return found;
   };
-  test::RunInModal(program_->Main().findChild<QAction*>(QStringLiteral("N4")), QStringLiteral("Form6"),
-                   [&](QWidget& window) {
+  test::RunInModal(program_->Main().findChild<QAction*>(sheet_command::kAddition),
+                   addition_sheet_names::kWindow, [&](QWidget& window) {
                      auto& sheet = static_cast<ProblemSheet&>(window);
                      for (int draw = 0; draw < 3; ++draw) {
                        for (int i = 0; i < kProblemCount; ++i) {
-                         auto* box = sheet.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
+                         auto* box = sheet.findChild<QLineEdit*>(problem_sheet_names::kAnswerBoxes[i]);
                          const QList<int> expected{sheet.Numbers()[i].shown[0], sheet.Numbers()[i].shown[1]};
                          QCOMPARE(numbers_in(box->accessibleDescription()), expected);
                        }
-                       QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                       QTest::mouseClick(sheet.findChild<QPushButton*>(problem_sheet_names::kAgainButton),
                                          Qt::LeftButton);
                      }
                    });
@@ -215,9 +231,9 @@ void TestAccessibility::descriptionFollowsEveryDraw() {
 // with each new example.
 void TestAccessibility::drillAnswerBoxNamedByItsExample() {
   QStringList names;
-  const auto drill_steps = [&](QWidget& form4) {
-    auto* example = form4.findChild<QLabel*>(QStringLiteral("Label1"));
-    auto* box = form4.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  const auto drill_steps = [&](QWidget& drill) {
+    auto* example = drill.findChild<QLabel*>(drill_window_names::kExampleLabel);
+    auto* box = drill.findChild<QLineEdit*>(drill_window_names::kAnswerBox);
     QCOMPARE(QAccessible::queryAccessibleInterface(example)->role(), QAccessible::Notification);
     for (int answer = 0; answer < 5; ++answer) {
       QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
@@ -230,17 +246,17 @@ void TestAccessibility::drillAnswerBoxNamedByItsExample() {
       QTest::keyClick(box, Qt::Key_Return);
     }
   };
-  const auto name_steps = [&](QWidget& form2) {
-    auto* name = form2.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    QTest::keyClicks(name, QStringLiteral("Sonya"));
-    const test::ModalStep drill(QStringLiteral("Form4"), drill_steps);
-    QTest::keyClick(name, Qt::Key_Return);
+  const auto name_steps = [&](QWidget& pupil_name) {
+    auto* name_box = pupil_name.findChild<QLineEdit*>(pupil_name_window_names::kNameBox);
+    QTest::keyClicks(name_box, QStringLiteral("Sonya"));
+    const test::ModalStep drill(drill_window_names::kWindow, drill_steps);
+    QTest::keyClick(name_box, Qt::Key_Return);
     QVERIFY(drill.Ran());
   };
-  test::RunInModal(program_->Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Form1"),
-                   [&](QWidget& form1) {
-                     const test::ModalStep name(QStringLiteral("Form2"), name_steps);
-                     QTest::mouseClick(form1.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+  test::RunInModal(program_->Main().findChild<QAction*>(main_window_names::kDrillCommand),
+                   settings_window_names::kWindow, [&](QWidget& settings) {
+                     const test::ModalStep name(pupil_name_window_names::kWindow, name_steps);
+                     QTest::mouseClick(settings.findChild<QPushButton*>(settings_window_names::kSolveButton),
                                        Qt::LeftButton);
                      QVERIFY(name.Ran());
                    });

@@ -46,7 +46,7 @@ const SheetRule& SheetFixture::CurrentSheet() {
 }
 
 QLineEdit* Box(const ProblemSheet& sheet, int problem) {
-  return sheet.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(problem + 1));
+  return sheet.findChild<QLineEdit*>(QString::fromUtf8(problem_sheet_names::kAnswerBoxes[problem]));
 }
 
 QLabel* Label(const QWidget& parent, const char* name) {

@@ -1,6 +1,8 @@
 // What every problem sheet must show and accept, written down from the sheets' descriptions rather than
 // read from their data, so that a slip in a sheet's table or draw shows up as a difference. Every sheet
-// test reads this one table; a new sheet adds its record here.
+// test reads this one table; a new sheet adds its record here. Windows, commands and labels are given by
+// the object names the sheets' headers declare, the one spelling of those names; which label shows which
+// number or verdict is written down here.
 //
 // A problem is described by what the pupil sees: the numbers in its slots, in reading order, with the
 // range of each, the relations that always hold between them, and the answer as a formula over them.

@@ -3,8 +3,17 @@
 // come from sheet_rules.h; only ranges, relations and formulas bind a sheet, never the order in which it
 // draws its numbers.
 #include "core/random.h"
+#include "sheets/addition_sheet.h"
+#include "sheets/area_sheet.h"
+#include "sheets/grade2_composite_sheet.h"
+#include "sheets/grade3_composite_sheet.h"
+#include "sheets/motion_sheet.h"
+#include "sheets/perimeter_sheet.h"
 #include "sheets/problem_sheet.h"
 #include "sheets/sheet_catalog.h"
+#include "sheets/subtraction_sheet.h"
+#include "sheets/two_step_sheet.h"
+#include "sheets/unit_reduction_sheet.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/sheets/sheet_rules.h"
 #include "tests/support/test_main.h"
@@ -251,7 +260,7 @@ void SheetDrawsTest::showsEachNumberInItsSlot() {
     }
     sheet.ShowNumbers(marked);
     for (int i = 0; i < kProblemCount; ++i) {
-      const auto* panel = sheet.findChild<QWidget*>(QStringLiteral("Panel%1").arg(i + 1));
+      const auto* panel = sheet.findChild<QWidget*>(QString::fromUtf8(problem_sheet_names::kPanels[i]));
       QVERIFY(panel != nullptr);
       QStringList showing;
       for (const QLabel* label : panel->findChildren<QLabel*>()) {
@@ -282,7 +291,7 @@ void SheetDrawsTest::refreshesShowTheirDraws() {
   const SheetRule& rule = CurrentSheet();
   constexpr int kRefreshes = 30;
   RunInSheet(rule, [&](ProblemSheet& sheet) {
-    auto* again = sheet.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    auto* again = sheet.findChild<QPushButton*>(QString::fromUtf8(problem_sheet_names::kAgainButton));
     QVERIFY(again != nullptr);
     std::array<std::vector<QSet<int>>, kProblemCount> values;
     for (int i = 0; i < kProblemCount; ++i) {
@@ -340,93 +349,103 @@ void SheetDrawsTest::workedExamples_data() {
   QTest::addColumn<std::vector<int>>("shown");  // in the reading order of the slots
   QTest::addColumn<QString>("typed");
   QTest::addColumn<Outcome>("outcome");
-  const auto row = [](const char* name, const char* window, int problem, std::vector<int> shown,
+  // Each row is named by its window and what it shows.
+  const auto row = [](const char* window, const char* example, int problem, std::vector<int> shown,
                       const char* typed, Outcome outcome) {
-    QTest::newRow(name) << QString::fromLatin1(window) << problem - 1 << shown << QString::fromUtf8(typed)
-                        << outcome;
+    QTest::addRow("%s %s", window, example)
+        << QString::fromLatin1(window) << problem - 1 << shown << QString::fromUtf8(typed) << outcome;
   };
+  namespace addition = addition_sheet_names;
+  namespace subtraction = subtraction_sheet_names;
+  namespace perimeter = perimeter_sheet_names;
+  namespace grade2 = grade2_composite_sheet_names;
+  namespace grade3 = grade3_composite_sheet_names;
+  namespace motion = motion_sheet_names;
+  namespace two_step = two_step_sheet_names;
+  namespace unit_reduction = unit_reduction_sheet_names;
+  namespace area = area_sheet_names;
   using enum Outcome;
   // Addition: the sum, not the product; the last box keeps the focus.
-  row("Form6 2: A=3 B=4", "Form6", 2, {3, 4}, "7", Right);
-  row("Form6 2: A=3 B=4, A*B", "Form6", 2, {3, 4}, "12", Wrong);
-  row("Form6 4: A=9 B=9", "Form6", 4, {9, 9}, "18", Right);
+  row(addition::kWindow, "2: A=3 B=4", 2, {3, 4}, "7", Right);
+  row(addition::kWindow, "2: A=3 B=4, A*B", 2, {3, 4}, "12", Wrong);
+  row(addition::kWindow, "4: A=9 B=9", 4, {9, 9}, "18", Right);
   // Subtraction: A - B is right, A + B and B - A are wrong.
-  row("Form7 1: A=12 B=5, A-B", "Form7", 1, {12, 5}, "7", Right);
-  row("Form7 1: A=12 B=5, A+B", "Form7", 1, {12, 5}, "17", Wrong);
-  row("Form7 1: A=12 B=5, B-A", "Form7", 1, {12, 5}, "-7", Wrong);
-  row("Form7 3: A=10 B=1", "Form7", 3, {10, 1}, "9", Right);
-  row("Form7 4: A=18 B=9", "Form7", 4, {18, 9}, "9", Right);
+  row(subtraction::kWindow, "1: A=12 B=5, A-B", 1, {12, 5}, "7", Right);
+  row(subtraction::kWindow, "1: A=12 B=5, A+B", 1, {12, 5}, "17", Wrong);
+  row(subtraction::kWindow, "1: A=12 B=5, B-A", 1, {12, 5}, "-7", Wrong);
+  row(subtraction::kWindow, "3: A=10 B=1", 3, {10, 1}, "9", Right);
+  row(subtraction::kWindow, "4: A=18 B=9", 4, {18, 9}, "9", Right);
   // Perimeter: the area is wrong unless it happens to equal the perimeter; length + width is wrong.
-  row("Form8 1: 3 x 6, area = perimeter", "Form8", 1, {3, 6}, "18", Right);
-  row("Form8 1: 2 x 5, perimeter", "Form8", 1, {2, 5}, "14", Right);
-  row("Form8 1: 2 x 5, area", "Form8", 1, {2, 5}, "10", Wrong);
-  row("Form8 3: 2 x 5, length + width", "Form8", 3, {2, 5}, "7", Wrong);
-  row("Form8 3: 7 x 3, perimeter", "Form8", 3, {7, 3}, "20", Right);
-  row("Form8 2: side 4, area = perimeter", "Form8", 2, {4}, "16", Right);
-  row("Form8 4: side 3, area", "Form8", 4, {3}, "9", Wrong);
-  row("Form8 4: side 4, with its unit", "Form8", 4, {4}, "16 м", NotANumber);
+  row(perimeter::kWindow, "1: 3 x 6, area = perimeter", 1, {3, 6}, "18", Right);
+  row(perimeter::kWindow, "1: 2 x 5, perimeter", 1, {2, 5}, "14", Right);
+  row(perimeter::kWindow, "1: 2 x 5, area", 1, {2, 5}, "10", Wrong);
+  row(perimeter::kWindow, "3: 2 x 5, length + width", 3, {2, 5}, "7", Wrong);
+  row(perimeter::kWindow, "3: 7 x 3, perimeter", 3, {7, 3}, "20", Right);
+  row(perimeter::kWindow, "2: side 4, area = perimeter", 2, {4}, "16", Right);
+  row(perimeter::kWindow, "4: side 3, area", 4, {3}, "9", Wrong);
+  row(perimeter::kWindow, "4: side 4, with its unit", 4, {4}, "16 м", NotANumber);
   // Grade 2 composite problems.
-  row("Form9 1: A=5, 3 more", "Form9", 1, {3, 5}, "13", Right);
-  row("Form9 1: A=5, 3 more, the currant bush only", "Form9", 1, {3, 5}, "8", Wrong);
-  row("Form9 2: 7 kg oranges, 3 kg fewer", "Form9", 2, {7, 3}, "11", Right);
-  row("Form9 2: 7 kg oranges, 3 kg fewer, 7+3", "Form9", 2, {7, 3}, "10", Wrong);
-  row("Form9 3: A=2 B=3", "Form9", 3, {2, 3}, "10", Right);
-  row("Form9 3: A=2 B=3, without the bedroom", "Form9", 3, {2, 3}, "5", Wrong);
-  row("Form9 4: 4 boys, 2 more girls", "Form9", 4, {4, 2}, "10", Right);
+  row(grade2::kWindow, "1: A=5, 3 more", 1, {3, 5}, "13", Right);
+  row(grade2::kWindow, "1: A=5, 3 more, the currant bush only", 1, {3, 5}, "8", Wrong);
+  row(grade2::kWindow, "2: 7 kg oranges, 3 kg fewer", 2, {7, 3}, "11", Right);
+  row(grade2::kWindow, "2: 7 kg oranges, 3 kg fewer, 7+3", 2, {7, 3}, "10", Wrong);
+  row(grade2::kWindow, "3: A=2 B=3", 3, {2, 3}, "10", Right);
+  row(grade2::kWindow, "3: A=2 B=3, without the bedroom", 3, {2, 3}, "5", Wrong);
+  row(grade2::kWindow, "4: 4 boys, 2 more girls", 4, {4, 2}, "10", Right);
   // Grade 3 composite problems: a whole number typed with a fractional part is no whole number, even
   // where it equals the expected quotient.
-  row("Form10 1: A=12 B=6 C=3", "Form10", 1, {12, 6, 3}, "6", Right);
-  row("Form10 1: A=12 B=6 C=3, 6,0", "Form10", 1, {12, 6, 3}, "6,0", NotANumber);
-  row("Form10 1: A=12 B=6 C=3, 6.0", "Form10", 1, {12, 6, 3}, "6.0", NotANumber);
-  row("Form10 1: A=12 B=6 C=3, A+B", "Form10", 1, {12, 6, 3}, "18", Wrong);
-  row("Form10 2: A=8 B=4 C=4", "Form10", 2, {8, 4, 4}, "3", Right);
-  row("Form10 2: A=8 B=4 C=4, 3,0", "Form10", 2, {8, 4, 4}, "3,0", NotANumber);
-  row("Form10 3: A=11 B=4", "Form10", 3, {11, 4}, "3", Right);
-  row("Form10 3: A=11 B=4, A-B", "Form10", 3, {11, 4}, "7", Wrong);
-  row("Form10 4: 5 m each, 4 m left", "Form10", 4, {5, 4}, "19", Right);
-  row("Form10 4: 5 m each, 4 m left, one buyer", "Form10", 4, {5, 4}, "9", Wrong);
+  row(grade3::kWindow, "1: A=12 B=6 C=3", 1, {12, 6, 3}, "6", Right);
+  row(grade3::kWindow, "1: A=12 B=6 C=3, 6,0", 1, {12, 6, 3}, "6,0", NotANumber);
+  row(grade3::kWindow, "1: A=12 B=6 C=3, 6.0", 1, {12, 6, 3}, "6.0", NotANumber);
+  row(grade3::kWindow, "1: A=12 B=6 C=3, A+B", 1, {12, 6, 3}, "18", Wrong);
+  row(grade3::kWindow, "2: A=8 B=4 C=4", 2, {8, 4, 4}, "3", Right);
+  row(grade3::kWindow, "2: A=8 B=4 C=4, 3,0", 2, {8, 4, 4}, "3,0", NotANumber);
+  row(grade3::kWindow, "3: A=11 B=4", 3, {11, 4}, "3", Right);
+  row(grade3::kWindow, "3: A=11 B=4, A-B", 3, {11, 4}, "7", Wrong);
+  row(grade3::kWindow, "4: 5 m each, 4 m left", 4, {5, 4}, "19", Right);
+  row(grade3::kWindow, "4: 5 m each, 4 m left, one buyer", 4, {5, 4}, "9", Wrong);
   // Motion.
-  row("Form11 1: 96 m in 4 s", "Form11", 1, {96, 4}, "24", Right);
-  row("Form11 1: 96 m in 4 s, the time", "Form11", 1, {96, 4}, "4", Wrong);
-  row("Form11 2: 66 km at 11 km/h", "Form11", 2, {66, 11}, "6", Right);
-  row("Form11 2: 66 km at 11 km/h, the speed", "Form11", 2, {66, 11}, "11", Wrong);
-  row("Form11 3: A=30 B=60", "Form11", 3, {30, 60}, "2", Right);
-  row("Form11 3: A=30 B=60, one more hour", "Form11", 3, {30, 60}, "3", Wrong);
-  row("Form11 4: 11 s at 6 m/s", "Form11", 4, {11, 6}, "66", Right);
-  row("Form11 4: 11 s at 6 m/s, time + speed", "Form11", 4, {11, 6}, "17", Wrong);
-  row("Form11 4: up to 826 m", "Form11", 4, {59, 14}, "826", Right);
-  row("Form11 4: up to 826 m, one short", "Form11", 4, {59, 14}, "825", Wrong);
+  row(motion::kWindow, "1: 96 m in 4 s", 1, {96, 4}, "24", Right);
+  row(motion::kWindow, "1: 96 m in 4 s, the time", 1, {96, 4}, "4", Wrong);
+  row(motion::kWindow, "2: 66 km at 11 km/h", 2, {66, 11}, "6", Right);
+  row(motion::kWindow, "2: 66 km at 11 km/h, the speed", 2, {66, 11}, "11", Wrong);
+  row(motion::kWindow, "3: A=30 B=60", 3, {30, 60}, "2", Right);
+  row(motion::kWindow, "3: A=30 B=60, one more hour", 3, {30, 60}, "3", Wrong);
+  row(motion::kWindow, "4: 11 s at 6 m/s", 4, {11, 6}, "66", Right);
+  row(motion::kWindow, "4: 11 s at 6 m/s, time + speed", 4, {11, 6}, "17", Wrong);
+  row(motion::kWindow, "4: up to 826 m", 4, {59, 14}, "826", Right);
+  row(motion::kWindow, "4: up to 826 m, one short", 4, {59, 14}, "825", Wrong);
   // Two steps.
-  row("Form12 1: A=3 B=1 C=7", "Form12", 1, {3, 1, 7}, "4", Right);
-  row("Form12 1: A=3 B=1 C=7, the kettles' water", "Form12", 1, {3, 1, 7}, "3", Wrong);
-  row("Form12 2: 3 dolls holding 4 each", "Form12", 2, {3, 4}, "15", Right);
-  row("Form12 2: 3 dolls holding 4 each, the small ones", "Form12", 2, {3, 4}, "12", Wrong);
-  row("Form12 3: 3 sparrows, 4 and 3 grains", "Form12", 3, {3, 4, 3}, "21", Right);
-  row("Form12 3: 3 sparrows, 4 and 3 grains, wheat only", "Form12", 3, {3, 4, 3}, "12", Wrong);
-  row("Form12 4: 16 flowers", "Form12", 4, {16}, "12", Right);
-  row("Form12 4: 16 flowers, the teacher's quarter", "Form12", 4, {16}, "4", Wrong);
+  row(two_step::kWindow, "1: A=3 B=1 C=7", 1, {3, 1, 7}, "4", Right);
+  row(two_step::kWindow, "1: A=3 B=1 C=7, the kettles' water", 1, {3, 1, 7}, "3", Wrong);
+  row(two_step::kWindow, "2: 3 dolls holding 4 each", 2, {3, 4}, "15", Right);
+  row(two_step::kWindow, "2: 3 dolls holding 4 each, the small ones", 2, {3, 4}, "12", Wrong);
+  row(two_step::kWindow, "3: 3 sparrows, 4 and 3 grains", 3, {3, 4, 3}, "21", Right);
+  row(two_step::kWindow, "3: 3 sparrows, 4 and 3 grains, wheat only", 3, {3, 4, 3}, "12", Wrong);
+  row(two_step::kWindow, "4: 16 flowers", 4, {16}, "12", Right);
+  row(two_step::kWindow, "4: 16 flowers, the teacher's quarter", 4, {16}, "4", Wrong);
   // Reduction to one.
-  row("Form13 1: A=3 for 15, 20 in the pocket", "Form13", 1, {15, 20, 3}, "4", Right);
-  row("Form13 1: A=3 for 15, 20 in the pocket, the price", "Form13", 1, {15, 20, 3}, "5", Wrong);
-  row("Form13 2: A=12 B=12", "Form13", 2, {12, 12}, "3", Right);
-  row("Form13 2: A=12 B=12, B / A", "Form13", 2, {12, 12}, "1", Wrong);
-  row("Form13 3: 12 kg in A=3 days, B=3", "Form13", 3, {12, 3, 3}, "12", Right);
-  row("Form13 3: 12 kg in A=3 days, B=3, a day", "Form13", 3, {12, 3, 3}, "4", Wrong);
-  row("Form13 4: A=20 B=4", "Form13", 4, {20, 4}, "112", Right);
-  row("Form13 4: A=20 B=4, one day", "Form13", 4, {20, 4}, "16", Wrong);
-  row("Form13 4: up to 1372", "Form13", 4, {70, 14}, "1372", Right);
-  row("Form13 4: up to 1372, one day", "Form13", 4, {70, 14}, "196", Wrong);
+  row(unit_reduction::kWindow, "1: A=3 for 15, 20 in the pocket", 1, {15, 20, 3}, "4", Right);
+  row(unit_reduction::kWindow, "1: A=3 for 15, 20 in the pocket, the price", 1, {15, 20, 3}, "5", Wrong);
+  row(unit_reduction::kWindow, "2: A=12 B=12", 2, {12, 12}, "3", Right);
+  row(unit_reduction::kWindow, "2: A=12 B=12, B / A", 2, {12, 12}, "1", Wrong);
+  row(unit_reduction::kWindow, "3: 12 kg in A=3 days, B=3", 3, {12, 3, 3}, "12", Right);
+  row(unit_reduction::kWindow, "3: 12 kg in A=3 days, B=3, a day", 3, {12, 3, 3}, "4", Wrong);
+  row(unit_reduction::kWindow, "4: A=20 B=4", 4, {20, 4}, "112", Right);
+  row(unit_reduction::kWindow, "4: A=20 B=4, one day", 4, {20, 4}, "16", Wrong);
+  row(unit_reduction::kWindow, "4: up to 1372", 4, {70, 14}, "1372", Right);
+  row(unit_reduction::kWindow, "4: up to 1372, one day", 4, {70, 14}, "196", Wrong);
   // Area.
-  row("Form14 1: 14 dm around, 4 wide", "Form14", 1, {14, 4}, "12", Right);
-  row("Form14 1: 14 dm around, 4 wide, 40", "Form14", 1, {14, 4}, "40", Wrong);
-  row("Form14 1: up to 2401", "Form14", 1, {196, 49}, "2401", Right);
-  row("Form14 1: up to 2401, one short", "Form14", 1, {196, 49}, "2400", Wrong);
-  row("Form14 2: area 12, side 6", "Form14", 2, {12, 6}, "16", Right);
-  row("Form14 2: area 12, side 6, the rectangle's", "Form14", 2, {12, 6}, "12", Wrong);
-  row("Form14 3: side 4 less 1, losing 4", "Form14", 3, {4, 1, 4}, "16", Right);
-  row("Form14 3: side 4 less 1, losing 4, the new area", "Form14", 3, {4, 1, 4}, "9", Wrong);
-  row("Form14 4: 16 with a side of 4", "Form14", 4, {16, 4}, "4", Right);
-  row("Form14 4: 16 with a side of 4, the area", "Form14", 4, {16, 4}, "16", Wrong);
+  row(area::kWindow, "1: 14 dm around, 4 wide", 1, {14, 4}, "12", Right);
+  row(area::kWindow, "1: 14 dm around, 4 wide, 40", 1, {14, 4}, "40", Wrong);
+  row(area::kWindow, "1: up to 2401", 1, {196, 49}, "2401", Right);
+  row(area::kWindow, "1: up to 2401, one short", 1, {196, 49}, "2400", Wrong);
+  row(area::kWindow, "2: area 12, side 6", 2, {12, 6}, "16", Right);
+  row(area::kWindow, "2: area 12, side 6, the rectangle's", 2, {12, 6}, "12", Wrong);
+  row(area::kWindow, "3: side 4 less 1, losing 4", 3, {4, 1, 4}, "16", Right);
+  row(area::kWindow, "3: side 4 less 1, losing 4, the new area", 3, {4, 1, 4}, "9", Wrong);
+  row(area::kWindow, "4: 16 with a side of 4", 4, {16, 4}, "4", Right);
+  row(area::kWindow, "4: 16 with a side of 4, the area", 4, {16, 4}, "16", Wrong);
 }
 
 // The sheet's own draw is run until it shows the example's numbers, so the expected answer is the

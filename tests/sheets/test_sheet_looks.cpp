@@ -3,7 +3,16 @@
 // are what the tables are for: every control inside its window or panel, nothing overlapping, each line
 // of a problem read left to right and the lines top to bottom, and the problems in a 2 x 2 grid above
 // the two buttons.
+#include "sheets/addition_sheet.h"
+#include "sheets/area_sheet.h"
+#include "sheets/grade2_composite_sheet.h"
+#include "sheets/grade3_composite_sheet.h"
+#include "sheets/motion_sheet.h"
+#include "sheets/perimeter_sheet.h"
 #include "sheets/problem_sheet.h"
+#include "sheets/subtraction_sheet.h"
+#include "sheets/two_step_sheet.h"
+#include "sheets/unit_reduction_sheet.h"
 #include "tests/sheets/sheet_fixture.h"
 #include "tests/sheets/sheet_rules.h"
 #include "tests/support/layout_check.h"
@@ -40,7 +49,7 @@ QColor TextColour(const QWidget* widget) {
 }
 
 QWidget* Panel(const ProblemSheet& sheet, int problem) {
-  return sheet.findChild<QWidget*>(QStringLiteral("Panel%1").arg(problem + 1));
+  return sheet.findChild<QWidget*>(QString::fromUtf8(problem_sheet_names::kPanels[problem]));
 }
 
 // The labels of a panel that read "Ответ:"; a sound sheet has one.
@@ -87,12 +96,14 @@ std::vector<std::vector<const QWidget*>> Rows(const ProblemSheet& sheet, int pro
 QStringList LayoutFaults(const ProblemSheet& sheet) {
   for (int i = 0; i < kProblemCount; ++i) {
     if (Panel(sheet, i) == nullptr) {
-      return {QStringLiteral("Panel%1 is missing").arg(i + 1)};
+      return {QString::fromUtf8(problem_sheet_names::kPanels[i]) + QStringLiteral(" is missing")};
     }
   }
   const QLabel* instruction_label = Label(sheet, RuleOf(sheet.objectName()).instruction);
-  const auto* again_button = sheet.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-  const auto* exit_button = sheet.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+  const auto* again_button =
+      sheet.findChild<QPushButton*>(QString::fromUtf8(problem_sheet_names::kAgainButton));
+  const auto* exit_button =
+      sheet.findChild<QPushButton*>(QString::fromUtf8(problem_sheet_names::kExitButton));
   if (instruction_label == nullptr || again_button == nullptr || exit_button == nullptr) {
     return {QStringLiteral("the instruction or a button is missing")};
   }
@@ -200,8 +211,8 @@ void SheetLooksTest::windowTexts() {
     QCOMPARE(TextColour(instruction), kRed);
     QCOMPARE(instruction->font().pixelSize(), kLargePx);
 
-    const auto* again = sheet.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
-    const auto* exit = sheet.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    const auto* again = sheet.findChild<QPushButton*>(QString::fromUtf8(problem_sheet_names::kAgainButton));
+    const auto* exit = sheet.findChild<QPushButton*>(QString::fromUtf8(problem_sheet_names::kExitButton));
     QVERIFY(again != nullptr && exit != nullptr);
     QCOMPARE(again->text(), QStringLiteral("Еще раз"));
     QCOMPARE(exit->text(), QStringLiteral("Выход"));
@@ -273,73 +284,88 @@ void SheetLooksTest::pieceTexts_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("blue");  // a letter or a legend caption; else black words
+  namespace addition = addition_sheet_names;
+  namespace subtraction = subtraction_sheet_names;
+  namespace perimeter = perimeter_sheet_names;
+  namespace grade2 = grade2_composite_sheet_names;
+  namespace grade3 = grade3_composite_sheet_names;
+  namespace motion = motion_sheet_names;
+  namespace two_step = two_step_sheet_names;
+  namespace unit_reduction = unit_reduction_sheet_names;
+  namespace area = area_sheet_names;
   const auto row = [](const char* window, const char* label, const char* text, bool blue) {
     QTest::addRow("%s %s", window, label)
         << QString::fromLatin1(window) << QString::fromLatin1(label) << QString::fromUtf8(text) << blue;
   };
   // Captions whose leading, trailing and double spaces, hyphens, letters with their punctuation, legends
   // and units are easy to lose.
-  row("Form6", "Label6", " стало на дереве?", false);
-  row("Form6", "Label15", "Сколько  слоников ", false);
-  row("Form6", "Label20", "В магазине продавали ", false);
-  row("Form6", "Label52", "A,", true);
-  row("Form6", "Label53", "B.", true);
-  row("Form6", "Label41", "B=", true);
-  row("Form7", "Label5", " Сколько лет Пете?", false);
-  row("Form7", "Label50", "она ", false);
-  row("Form7", "Label21", "подарила подругам. Сколько хомячков ", false);
-  row("Form7", "Label44", "B.", true);
-  row("Form7", "Label56", "A=", true);
-  row("Form8", "Label21", "м  и шириной", false);
-  row("Form8", "Label35", "м  необходимо", false);
-  row("Form8", "Label36", "закрепить плинтус. Сколько метров  плинтуса надо купить?", false);
-  row("Form8", "Label34", "м ?", false);
-  row("Form8", "Label37", "дм ?", false);
-  row("Form9", "Label1", "На кусте малины жило ", false);
-  row("Form9", "Label26", "домовят,  в", false);
-  row("Form9", "Label31", "мальчиков - ", false);
-  row("Form9", "Label22", "сколько в гостиной и столовой вместе. Сколько домовят жило в ", false);
-  row("Form9", "Label43", "A=", true);
-  row("Form10", "Label31", "м  ткани. После чего в нем осталось", false);
-  row("Form10", "Label12", " в колонну рядами по ", false);
-  row("Form10", "Label22", " конфет у нее осталось?", false);
-  row("Form10", "Label44", "B.", true);
-  row("Form10", "Label48", "C=", true);
-  row("Form11", "Label26", "рублей в час. За сколько вре-", false);
-  row("Form11", "Label29", "мени там растаяли", false);
-  row("Form11", "Label35", "A", true);
-  row("Form11", "Label45", "B", true);
-  row("Form11", "Label46", "A=", true);
-  row("Form11", "Label47", "B=", true);
-  row("Form11", "Label43", "м/с. Какое растояние пробежал", false);
-  row("Form11", "Label18", "км/ч. Сколько времени", false);
-  row("Form12", "Label44", "B ", true);
-  row("Form12", "Label45", "C", true);
-  row("Form12", "Label48", "C=", true);
-  row("Form12", "Label5", "воды останется в бочке, если из нее ", false);
-  row("Form12", "Label20", "Каждый из ", false);
-  row("Form12", "Label23", "Сколько зерен склевала стая? ", false);
-  row("Form12", "Label30", "Юра вырастил ", false);
-  row("Form12", "Label35", "Остальные раздал по цветочку девочкам в классе. Сколько цветов ", false);
-  row("Form12", "Label50", "A=", true);
-  row("Form13", "Label33", "порций мороженого нужно зап-", false);
-  row("Form13", "Label3", "латить", false);
-  row("Form13", "Label17", "скамеек в парке. Сколь-", false);
-  row("Form13", "Label12", "ко нужно банок краски, чтобы покра-", false);
-  row("Form13", "Label16", "сить остальные", false);
-  row("Form13", "Label5", "Сколько порций мороженого может купить ", false);
-  row("Form13", "Label22", "картофеля. Сколько кг картофеля она ", false);
-  row("Form13", "Label59", "A", true);
-  row("Form13", "Label60", "B", true);
-  row("Form13", "Label62", "B=", true);
-  row("Form14", "Label20", "Если одну сторону квадратной ком-", false);
-  row("Form14", "Label22", "наты, длина которой", false);
-  row("Form14", "Label45", "м  уменьшили", false);
-  row("Form14", "Label44", "м2,", false);
-  row("Form14", "Label46", "м2. Какова была первоначальная", false);
-  row("Form14", "Label40", "м2. Одна из его", false);
-  row("Form14", "Label30", "Площадь участка ", false);
-  row("Form14", "Label1", "м. Найти длину", false);
+  row(addition::kWindow, addition::kProblem1QuestionEnd, " стало на дереве?", false);
+  row(addition::kWindow, addition::kProblem2QuestionStart, "Сколько  слоников ", false);
+  row(addition::kWindow, addition::kProblem3Opening, "В магазине продавали ", false);
+  row(addition::kWindow, addition::kProblem4LetterA, "A,", true);
+  row(addition::kWindow, addition::kProblem4LetterB, "B.", true);
+  row(addition::kWindow, addition::kProblem1LegendB, "B=", true);
+  row(subtraction::kWindow, subtraction::kProblem1Question, " Сколько лет Пете?", false);
+  row(subtraction::kWindow, subtraction::kProblem3She, "она ", false);
+  row(subtraction::kWindow, subtraction::kProblem3GaveAway, "подарила подругам. Сколько хомячков ", false);
+  row(subtraction::kWindow, subtraction::kProblem2LetterB, "B.", true);
+  row(subtraction::kWindow, subtraction::kProblem4LegendA, "A=", true);
+  row(perimeter::kWindow, perimeter::kProblem3MetresAndWidth, "м  и шириной", false);
+  row(perimeter::kWindow, perimeter::kProblem3MetresNeeded, "м  необходимо", false);
+  row(perimeter::kWindow, perimeter::kProblem3Question,
+      "закрепить плинтус. Сколько метров  плинтуса надо купить?", false);
+  row(perimeter::kWindow, perimeter::kProblem1MetresQuestion, "м ?", false);
+  row(perimeter::kWindow, perimeter::kProblem4DecimetresQuestion, "дм ?", false);
+  row(grade2::kWindow, grade2::kProblem1Opening, "На кусте малины жило ", false);
+  row(grade2::kWindow, grade2::kProblem3SpiritsIn, "домовят,  в", false);
+  row(grade2::kWindow, grade2::kProblem4BoysDash, "мальчиков - ", false);
+  row(grade2::kWindow, grade2::kProblem3Question,
+      "сколько в гостиной и столовой вместе. Сколько домовят жило в ", false);
+  row(grade2::kWindow, grade2::kProblem1LegendA, "A=", true);
+  row(grade3::kWindow, grade3::kProblem4MetresOfCloth, "м  ткани. После чего в нем осталось", false);
+  row(grade3::kWindow, grade3::kProblem2InRowsOf, " в колонну рядами по ", false);
+  row(grade3::kWindow, grade3::kProblem3QuestionEnd, " конфет у нее осталось?", false);
+  row(grade3::kWindow, grade3::kProblem1LetterB, "B.", true);
+  row(grade3::kWindow, grade3::kProblem1LegendC, "C=", true);
+  row(motion::kWindow, motion::kProblem3RoublesAnHour, "рублей в час. За сколько вре-", false);
+  row(motion::kWindow, motion::kProblem3MeltedAway, "мени там растаяли", false);
+  row(motion::kWindow, motion::kProblem3LetterA, "A", true);
+  row(motion::kWindow, motion::kProblem3LetterB, "B", true);
+  row(motion::kWindow, motion::kProblem3LegendA, "A=", true);
+  row(motion::kWindow, motion::kProblem3LegendB, "B=", true);
+  row(motion::kWindow, motion::kProblem4QuestionStart, "м/с. Какое растояние пробежал", false);
+  row(motion::kWindow, motion::kProblem2QuestionStart, "км/ч. Сколько времени", false);
+  row(two_step::kWindow, two_step::kProblem1LetterB, "B ", true);
+  row(two_step::kWindow, two_step::kProblem1LetterC, "C", true);
+  row(two_step::kWindow, two_step::kProblem1LegendC, "C=", true);
+  row(two_step::kWindow, two_step::kProblem1WaterLeft, "воды останется в бочке, если из нее ", false);
+  row(two_step::kWindow, two_step::kProblem3Opening, "Каждый из ", false);
+  row(two_step::kWindow, two_step::kProblem3Question, "Сколько зерен склевала стая? ", false);
+  row(two_step::kWindow, two_step::kProblem4Opening, "Юра вырастил ", false);
+  row(two_step::kWindow, two_step::kProblem4TheRest,
+      "Остальные раздал по цветочку девочкам в классе. Сколько цветов ", false);
+  row(two_step::kWindow, two_step::kProblem4LegendA, "A=", true);
+  row(unit_reduction::kWindow, unit_reduction::kProblem1NeedToPay, "порций мороженого нужно зап-", false);
+  row(unit_reduction::kWindow, unit_reduction::kProblem1PayEnd, "латить", false);
+  row(unit_reduction::kWindow, unit_reduction::kProblem2BenchesInPark, "скамеек в парке. Сколь-", false);
+  row(unit_reduction::kWindow, unit_reduction::kProblem2CansNeeded, "ко нужно банок краски, чтобы покра-",
+      false);
+  row(unit_reduction::kWindow, unit_reduction::kProblem2PaintTheRest, "сить остальные", false);
+  row(unit_reduction::kWindow, unit_reduction::kProblem1Question, "Сколько порций мороженого может купить ",
+      false);
+  row(unit_reduction::kWindow, unit_reduction::kProblem3Question, "картофеля. Сколько кг картофеля она ",
+      false);
+  row(unit_reduction::kWindow, unit_reduction::kProblem4LetterA, "A", true);
+  row(unit_reduction::kWindow, unit_reduction::kProblem4LetterB, "B", true);
+  row(unit_reduction::kWindow, unit_reduction::kProblem4LegendB, "B=", true);
+  row(area::kWindow, area::kProblem3Opening, "Если одну сторону квадратной ком-", false);
+  row(area::kWindow, area::kProblem3RoomLength, "наты, длина которой", false);
+  row(area::kWindow, area::kProblem3MetresShortened, "м  уменьшили", false);
+  row(area::kWindow, area::kProblem2AreaUnit, "м2,", false);
+  row(area::kWindow, area::kProblem3Question, "м2. Какова была первоначальная", false);
+  row(area::kWindow, area::kProblem4AreaUnit, "м2. Одна из его", false);
+  row(area::kWindow, area::kProblem4Opening, "Площадь участка ", false);
+  row(area::kWindow, area::kProblem4SideUnit, "м. Найти длину", false);
 }
 
 void SheetLooksTest::pieceTexts() {

@@ -71,7 +71,7 @@ void VerifyFresh(const ProblemSheet& sheet) {
     // Emptied without an undo step: a box emptied again and again must not keep a growing history.
     QVERIFY(!Box(sheet, i)->isUndoAvailable());
   }
-  QCOMPARE(Focused(sheet), QStringLiteral("Edit1"));
+  QCOMPARE(Focused(sheet), QString::fromUtf8(problem_sheet_names::kAnswerBoxes[0]));
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void SheetWindowTest::readsWholeNumbers() {
       QCOMPARE(Messages(), QStringList{kNotANumber});
       QCOMPARE(VerdictOf(sheet, 0), Verdict::Wrong);
       QCOMPARE(box->text(), QString());
-      QCOMPARE(Focused(sheet), QStringLiteral("Edit1"));
+      QCOMPARE(Focused(sheet), QString::fromUtf8(problem_sheet_names::kAnswerBoxes[0]));
     }
     for (int i = 1; i < kProblemCount; ++i) {
       QCOMPARE(VerdictOf(sheet, i), Verdict::None);
@@ -248,7 +248,7 @@ void SheetWindowTest::enterAfterLastRightAnswer() {
     QCOMPARE(VerdictOf(sheet, 3), Verdict::Correct);
     QCOMPARE(Focused(sheet), last_focus);
     QTest::keyClick(sheet.focusWidget(), Qt::Key_Return);
-    if (last_focus == QLatin1String("BitBtn1")) {
+    if (last_focus == QString::fromUtf8(problem_sheet_names::kAgainButton)) {
       VerifyFresh(sheet);
     } else {
       QVERIFY(ShowsSentinel(sheet));
@@ -279,7 +279,7 @@ void SheetWindowTest::againSetsUpFreshProblems() {
     QCOMPARE(VerdictOf(sheet, 0), Verdict::Correct);
     QCOMPARE(VerdictOf(sheet, 1), Verdict::Wrong);
 
-    auto* again = sheet.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    auto* again = sheet.findChild<QPushButton*>(QString::fromUtf8(problem_sheet_names::kAgainButton));
     QVERIFY(again != nullptr);
     if (press == QLatin1String("click")) {
       QTest::mouseClick(again, Qt::LeftButton);
@@ -305,7 +305,7 @@ void SheetWindowTest::reopeningDrawsAnew() {
     sheet.ShowNumbers(Sentinel());
     Enter(Box(sheet, 0), QStringLiteral("0"));
     QTest::keyClicks(Box(sheet, 1), QStringLiteral("3"));
-    auto* exit = sheet.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    auto* exit = sheet.findChild<QPushButton*>(QString::fromUtf8(problem_sheet_names::kExitButton));
     QVERIFY(exit != nullptr);
     QTest::mouseClick(exit, Qt::LeftButton);
     QVERIFY(!sheet.isVisible());
@@ -337,7 +337,7 @@ void SheetWindowTest::staysWithoutActivation() {
     QCOMPARE(Messages(), QStringList{kNotANumber});
     QCoreApplication::processEvents();
     unchanged();
-    QCOMPARE(Focused(sheet), QStringLiteral("Edit2"));
+    QCOMPARE(Focused(sheet), QString::fromUtf8(problem_sheet_names::kAnswerBoxes[1]));
 
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(&sheet, &deactivate);

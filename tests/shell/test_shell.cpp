@@ -3,6 +3,18 @@
 #include "common/look/ui_defaults.h"
 #include "common/window/message_box.h"
 #include "common/window/window.h"
+#include "drill/settings_window.h"
+#include "sheets/addition_sheet.h"
+#include "sheets/area_sheet.h"
+#include "sheets/grade2_composite_sheet.h"
+#include "sheets/grade3_composite_sheet.h"
+#include "sheets/motion_sheet.h"
+#include "sheets/perimeter_sheet.h"
+#include "sheets/sheet_commands.h"
+#include "sheets/subtraction_sheet.h"
+#include "sheets/two_step_sheet.h"
+#include "sheets/unit_reduction_sheet.h"
+#include "shell/info_windows.h"
 #include "shell/main_window.h"
 #include "shell/platform_choice.h"
 #include "shell/startup.h"
@@ -131,11 +143,11 @@ void TestShell::cleanup() {
 }
 
 void TestShell::startsWithMainWindowOnly() {
-  QCOMPARE(main_->objectName(), QStringLiteral("Form3"));
+  QCOMPARE(main_->objectName(), QString::fromUtf8(main_window_names::kWindow));
   QCOMPARE(main_->windowTitle(), QStringLiteral("Цифролад"));
   QVERIFY(main_->isVisible());
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window != main_ && window->objectName().startsWith(QStringLiteral("Form"))) {
+    if (window != main_ && window->objectName().startsWith(QString::fromUtf8(kWindowNamePrefix))) {
       QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
   }
@@ -144,7 +156,7 @@ void TestShell::startsWithMainWindowOnly() {
 }
 
 void TestShell::menuBarOrder() {
-  auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  auto* bar = main_->findChild<QMenuBar*>(QString::fromUtf8(main_window_names::kMenuBar));
   QVERIFY(bar != nullptr);
   QStringList captions;
   for (const QAction* action : bar->actions()) {
@@ -159,13 +171,15 @@ void TestShell::menuBarOrder() {
     }
     return items;
   };
-  QCOMPARE(submenu("N2"), (QStringList{"1 класс", "2 класс", "3 класс", "4 класс"}));
-  QCOMPARE(submenu("N11"), (QStringList{"Сложение", "Вычитание"}));
-  QCOMPARE(submenu("N21"), (QStringList{"Нахождение периметра", "Составные задачи"}));
-  QCOMPARE(submenu("N31"), (QStringList{"Составные задачи", "Задачи на движение"}));
-  QCOMPARE(submenu("N41"),
+  QCOMPARE(submenu(main_window_names::kSheetsMenu),
+           (QStringList{"1 класс", "2 класс", "3 класс", "4 класс"}));
+  QCOMPARE(submenu(main_window_names::kGrade1Menu), (QStringList{"Сложение", "Вычитание"}));
+  QCOMPARE(submenu(main_window_names::kGrade2Menu),
+           (QStringList{"Нахождение периметра", "Составные задачи"}));
+  QCOMPARE(submenu(main_window_names::kGrade3Menu), (QStringList{"Составные задачи", "Задачи на движение"}));
+  QCOMPARE(submenu(main_window_names::kGrade4Menu),
            (QStringList{"задачи на площадь", "задачи на приведение к 1", "задачи в два действия"}));
-  QCOMPARE(submenu("N14"), (QStringList{"О программе", "Об авторе"}));
+  QCOMPARE(submenu(main_window_names::kInformationMenu), (QStringList{"О программе", "Об авторе"}));
 }
 
 void TestShell::menuCommands_data() {
@@ -173,30 +187,32 @@ void TestShell::menuCommands_data() {
   QTest::addColumn<QStringList>("path");
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("N1") << "N1" << QStringList{"Примеры"} << "Form1"
-                      << "Примеры";
-  QTest::newRow("N4") << "N4" << QStringList{"Задачи", "1 класс", "Сложение"} << "Form6"
-                      << "1 класс. Задачи на сложение.";
-  QTest::newRow("N5") << "N5" << QStringList{"Задачи", "1 класс", "Вычитание"} << "Form7"
-                      << "1 класс. Задачи на вычитание";
-  QTest::newRow("N6") << "N6" << QStringList{"Задачи", "2 класс", "Нахождение периметра"} << "Form8"
-                      << "2 класс. Задачи на нахождение периметра";
-  QTest::newRow("N7") << "N7" << QStringList{"Задачи", "2 класс", "Составные задачи"} << "Form9"
-                      << "2 класс. Составные задачи разных типов";
-  QTest::newRow("N9") << "N9" << QStringList{"Задачи", "3 класс", "Составные задачи"} << "Form10"
-                      << "3 класс. Составные задачи";
-  QTest::newRow("N10") << "N10" << QStringList{"Задачи", "3 класс", "Задачи на движение"} << "Form11"
-                       << "3 класс. задачи на движение в 1 действие";
-  QTest::newRow("N8") << "N8" << QStringList{"Задачи", "4 класс", "задачи на площадь"} << "Form14"
-                      << "4 класс. Задачи на вычисление площади";
-  QTest::newRow("N12") << "N12" << QStringList{"Задачи", "4 класс", "задачи на приведение к 1"} << "Form13"
-                       << "4 класс. Задачи на приведение к единице";
-  QTest::newRow("N13") << "N13" << QStringList{"Задачи", "4 класс", "задачи в два действия"} << "Form12"
-                       << "4 класс. Задачи в два действия";
-  QTest::newRow("N15") << "N15" << QStringList{"Информация", "О программе"} << "Form15"
-                       << "О программе";
-  QTest::newRow("N16") << "N16" << QStringList{"Информация", "Об авторе"} << "Form16"
-                       << "Об авторе";
+  const auto row = [](const char* item, const QStringList& path, const char* window, const char* caption) {
+    QTest::newRow(item) << item << path << window << caption;
+  };
+  row(main_window_names::kDrillCommand, {"Примеры"}, settings_window_names::kWindow, "Примеры");
+  row(sheet_command::kAddition, {"Задачи", "1 класс", "Сложение"}, addition_sheet_names::kWindow,
+      "1 класс. Задачи на сложение.");
+  row(sheet_command::kSubtraction, {"Задачи", "1 класс", "Вычитание"}, subtraction_sheet_names::kWindow,
+      "1 класс. Задачи на вычитание");
+  row(sheet_command::kPerimeter, {"Задачи", "2 класс", "Нахождение периметра"},
+      perimeter_sheet_names::kWindow, "2 класс. Задачи на нахождение периметра");
+  row(sheet_command::kGrade2Composite, {"Задачи", "2 класс", "Составные задачи"},
+      grade2_composite_sheet_names::kWindow, "2 класс. Составные задачи разных типов");
+  row(sheet_command::kGrade3Composite, {"Задачи", "3 класс", "Составные задачи"},
+      grade3_composite_sheet_names::kWindow, "3 класс. Составные задачи");
+  row(sheet_command::kMotion, {"Задачи", "3 класс", "Задачи на движение"}, motion_sheet_names::kWindow,
+      "3 класс. задачи на движение в 1 действие");
+  row(sheet_command::kArea, {"Задачи", "4 класс", "задачи на площадь"}, area_sheet_names::kWindow,
+      "4 класс. Задачи на вычисление площади");
+  row(sheet_command::kUnitReduction, {"Задачи", "4 класс", "задачи на приведение к 1"},
+      unit_reduction_sheet_names::kWindow, "4 класс. Задачи на приведение к единице");
+  row(sheet_command::kTwoStep, {"Задачи", "4 класс", "задачи в два действия"}, two_step_sheet_names::kWindow,
+      "4 класс. Задачи в два действия");
+  row(main_window_names::kAboutCommand, {"Информация", "О программе"}, about_window_names::kWindow,
+      "О программе");
+  row(main_window_names::kAuthorCommand, {"Информация", "Об авторе"}, author_window_names::kWindow,
+      "Об авторе");
 }
 
 // Each command opens its window modally; meanwhile the main window's menu cannot be used, and closing
@@ -221,7 +237,7 @@ void TestShell::menuCommands() {
   bool menu_opened = true;
   const test::ModalStep step(window, [&](QWidget& modal) {
     was_modal = modal.isModal() && modal.isVisible();
-    auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto* bar = main_->findChild<QMenuBar*>(QString::fromUtf8(main_window_names::kMenuBar));
     // A click through the platform, as a pupil's would arrive, on "Задачи" in the menu bar.
     const QPoint on_menu = bar->mapTo(main_, bar->actionGeometry(bar->actions().at(1)).center());
     QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, on_menu);
@@ -244,7 +260,7 @@ void TestShell::menuCommands() {
 // handed back so, leaves the menu open.
 void TestShell::altHandedBackByScreenReaderKeepsMenu() {
   QVERIFY(QTest::qWaitForWindowActive(main_));
-  auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  auto* bar = main_->findChild<QMenuBar*>(QString::fromUtf8(main_window_names::kMenuBar));
   QTest::keyClick(main_, Qt::Key_F10);
   QCOMPARE(bar->activeAction()->text(), QStringLiteral("Примеры"));
   for (const auto& [type, modifiers] :
@@ -452,7 +468,7 @@ void TestShell::messageBoxCaption() {
 // bar; Esc leaves it again.
 void TestShell::f10EntersMenuBar() {
   QVERIFY(QTest::qWaitForWindowActive(main_));
-  auto* bar = main_->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  auto* bar = main_->findChild<QMenuBar*>(QString::fromUtf8(main_window_names::kMenuBar));
   // The title the keys are on is drawn highlighted before any menu opens.
   const auto title = [bar](int index) {
     return bar->grab(bar->actionGeometry(bar->actions().at(index))).toImage();
@@ -475,10 +491,8 @@ void TestShell::f10EntersMenuBar() {
 void TestShell::escapeClosesInformationWindows_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QString>("window");
-  QTest::newRow("О программе") << "N15"
-                               << "Form15";
-  QTest::newRow("Об авторе") << "N16"
-                             << "Form16";
+  QTest::newRow("О программе") << main_window_names::kAboutCommand << about_window_names::kWindow;
+  QTest::newRow("Об авторе") << main_window_names::kAuthorCommand << author_window_names::kWindow;
 }
 
 // Neither window has a button, so Esc is the keyboard's way back; it closes the window and no other.
@@ -498,11 +512,11 @@ void TestShell::escapeClosesInformationWindows() {
 }
 
 void TestShell::aboutWindow() {
-  QWidget* about = test::FindWindow("Form15");
+  QWidget* about = test::FindWindow(about_window_names::kWindow);
   QVERIFY(about != nullptr);
   QCOMPARE(about->size(), QSize(385, 113));
-  auto* text = about->findChild<QLabel*>("Label1");
-  QCOMPARE(text->parentWidget()->objectName(), QStringLiteral("Panel1"));
+  auto* text = about->findChild<QLabel*>(about_window_names::kText);
+  QCOMPARE(text->parentWidget()->objectName(), QString::fromUtf8(about_window_names::kPanel));
   QCOMPARE(text->text(),
            QStringLiteral("Программу рекомендуется использовать в качестве тренажера для развития  "
                           "навыков устного счета у учащихся начальных классов школ, лицеев, гимназий."));
@@ -511,12 +525,12 @@ void TestShell::aboutWindow() {
 }
 
 void TestShell::authorWindowStaysInPlace() {
-  auto* author = qobject_cast<Window*>(test::FindWindow("Form16"));
+  auto* author = qobject_cast<Window*>(test::FindWindow(author_window_names::kWindow));
   QVERIFY(author != nullptr);
   QCOMPARE(author->size(), QSize(189, 36));
   QCOMPARE(author->minimumSize(), author->maximumSize());
   QVERIFY(!(author->windowFlags() & Qt::WindowMaximizeButtonHint));
-  auto* line = author->findChild<QLabel*>("Label1");
+  auto* line = author->findChild<QLabel*>(author_window_names::kText);
   QVERIFY(line->text().startsWith(QStringLiteral("Автор: ")));
   QVERIFY(line->font().underline());
   QCOMPARE(line->font().pixelSize(), 16);
@@ -524,8 +538,9 @@ void TestShell::authorWindowStaysInPlace() {
   for (const QPoint main_position : {QPoint(10, 10), QPoint(300, 200)}) {
     main_->move(main_position);
     QPoint opened_at;
-    const test::ModalStep step("Form16", [&](QWidget& window) { opened_at = window.pos(); });
-    Action("N16")->trigger();
+    const test::ModalStep step(author_window_names::kWindow,
+                               [&](QWidget& window) { opened_at = window.pos(); });
+    Action(main_window_names::kAuthorCommand)->trigger();
     QVERIFY(step.Ran());
     QCOMPARE(opened_at, QPoint(457, 373));
   }
@@ -585,7 +600,7 @@ void TestShell::windowsOpenWhollyOnScreen() {
 void TestShell::layoutOfEveryWindow() {
   test::BuildEveryWindow();
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->objectName().startsWith(QStringLiteral("Form"))) {
+    if (!window->objectName().startsWith(QString::fromUtf8(kWindowNamePrefix))) {
       continue;
     }
     const QStringList problems = test::LayoutProblems(window);
@@ -613,7 +628,7 @@ void TestShell::windowsLaidOutSmallerToFit() {
   int windows = 0;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     auto* window = qobject_cast<Window*>(top);
-    if (window == nullptr || !window->objectName().startsWith(QStringLiteral("Form"))) {
+    if (window == nullptr || !window->objectName().startsWith(QString::fromUtf8(kWindowNamePrefix))) {
       continue;
     }
     ++windows;
@@ -664,7 +679,7 @@ void TestShell::exitEndsEventLoop() {
   QFETCH(bool, by_menu);
   QTimer::singleShot(0, main_, [this, by_menu] {
     if (by_menu) {
-      Action("N3")->trigger();
+      Action(main_window_names::kQuitCommand)->trigger();
     } else {
       main_->close();
     }

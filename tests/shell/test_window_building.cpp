@@ -3,6 +3,20 @@
 // whose controls were made while the program started: the same controls, texts, places, fonts, colours,
 // visibility, spoken names and keyboard order, and the same focus; and it keeps them when shown again.
 #include "common/window/window.h"
+#include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
+#include "sheets/addition_sheet.h"
+#include "sheets/area_sheet.h"
+#include "sheets/grade2_composite_sheet.h"
+#include "sheets/grade3_composite_sheet.h"
+#include "sheets/motion_sheet.h"
+#include "sheets/perimeter_sheet.h"
+#include "sheets/subtraction_sheet.h"
+#include "sheets/two_step_sheet.h"
+#include "sheets/unit_reduction_sheet.h"
+#include "shell/info_windows.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/modal_answer.h"
@@ -101,8 +115,21 @@ class TestWindowBuilding : public test::ProgramTest {
 void TestWindowBuilding::shownFirstAsIfBuiltAtStartUp_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<Showing>("showing");
-  const char* const windows[] = {"Form1",  "Form2",  "Form4",  "Form5",  "Form6",  "Form7",  "Form8", "Form9",
-                                 "Form10", "Form11", "Form12", "Form13", "Form14", "Form15", "Form16"};
+  const char* const windows[] = {settings_window_names::kWindow,
+                                 pupil_name_window_names::kWindow,
+                                 drill_window_names::kWindow,
+                                 result_window_names::kWindow,
+                                 addition_sheet_names::kWindow,
+                                 subtraction_sheet_names::kWindow,
+                                 perimeter_sheet_names::kWindow,
+                                 grade2_composite_sheet_names::kWindow,
+                                 grade3_composite_sheet_names::kWindow,
+                                 motion_sheet_names::kWindow,
+                                 two_step_sheet_names::kWindow,
+                                 unit_reduction_sheet_names::kWindow,
+                                 area_sheet_names::kWindow,
+                                 about_window_names::kWindow,
+                                 author_window_names::kWindow};
   for (const char* window : windows) {
     QTest::addRow("%s by show()", window) << QString::fromLatin1(window) << Showing::Show;
     QTest::addRow("%s by setVisible(true)", window) << QString::fromLatin1(window) << Showing::SetVisible;
