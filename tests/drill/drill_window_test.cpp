@@ -2,6 +2,9 @@
 
 #include "drill/clip/clip_module.h"
 #include "drill/clip/clip_player.h"
+#include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/settings_window.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "tests/drill/drill_steps.h"
@@ -17,6 +20,14 @@
 #include <QWidget>
 
 namespace cifrolad::test {
+
+namespace {
+
+namespace settings_names = settings_window_names;
+namespace pupil_name_names = pupil_name_window_names;
+namespace drill_names = drill_window_names;
+
+}  // namespace
 
 DrillWindowTest::DrillWindowTest() : ProgramTest({.program = true, .working_folder = true}) {}
 
@@ -45,38 +56,39 @@ ManualFrameClock& DrillWindowTest::ClipClock() {
 }
 
 void DrillWindowTest::InSettings(const std::function<void(QWidget&)>& steps) {
-  RunInModal(program_->Main().findChild<QAction*>(QStringLiteral("N1")), QStringLiteral("Form1"), steps);
-  QVERIFY(!FindWindow(QStringLiteral("Form1"))->isVisible());
+  RunInModal(program_->Main().findChild<QAction*>(QString::fromUtf8(main_window_names::kDrillCommand)),
+             QString::fromUtf8(settings_names::kWindow), steps);
+  QVERIFY(!FindWindow(QString::fromUtf8(settings_names::kWindow))->isVisible());
 }
 
 void DrillWindowTest::InDrill(const std::function<void(QWidget&)>& settings, const QString& name,
                               const std::function<void(QWidget&)>& steps,
                               const std::function<void(QWidget&)>& back) {
-  InSettings([&](QWidget& form1) {
-    settings(form1);
+  InSettings([&](QWidget& settings_window) {
+    settings(settings_window);
     Within(
-        "Form2", [&] { Click(form1, "BitBtn1"); },
-        [&](QWidget& form2) {
-          auto* edit = Get<QLineEdit>(form2, "Edit1");
-          Type(edit, name);
+        pupil_name_names::kWindow, [&] { Click(settings_window, settings_names::kSolveButton); },
+        [&](QWidget& pupil_name) {
+          auto* name_box = Get<QLineEdit>(pupil_name, pupil_name_names::kNameBox);
+          Type(name_box, name);
           Within(
-              "Form4", [&] { Enter(edit); },
-              [&](QWidget& form4) {
+              drill_names::kWindow, [&] { Enter(name_box); },
+              [&](QWidget& drill) {
                 // The player is made with the window, at its first showing, and kept for the program's
                 // life: one clock serves every drill of a test. No clip plays before the steps (what
                 // the player prepares in the background meanwhile is no play, and keeps its own clock).
                 if (clip_clock_ == nullptr) {
                   clip_clock_ = new ManualFrameClock;
-                  Get<ClipPlayer>(form4, "An1")->SetFrameClock(clip_clock_);
+                  Get<ClipPlayer>(drill, drill_names::kClipPlayer)->SetFrameClock(clip_clock_);
                 }
-                steps(form4);
+                steps(drill);
               });
           if (back) {
-            back(form2);
+            back(pupil_name);
           }
-          Click(form2, "BitBtn2");
+          Click(pupil_name, pupil_name_names::kCancelButton);
         });
-    Click(form1, "BitBtn2");
+    Click(settings_window, settings_names::kExitButton);
   });
 }
 
@@ -88,10 +100,11 @@ void DrillWindowTest::InDrillAfterAWrongAnswer(ClipWatch& watch,
 void DrillWindowTest::InDrillAfterAWrongAnswer(const ClipDrillOpening& opening, ClipWatch& watch,
                                                const std::function<void(const ClipDrill&)>& steps) {
   const std::function<void(QWidget&)> defaults = [](QWidget&) {};
-  InDrill(opening.settings ? opening.settings : defaults, QStringLiteral("Оля"), [&](QWidget& form4) {
-    auto* answer_box = Get<QLineEdit>(form4, "Edit1");
+  InDrill(opening.settings ? opening.settings : defaults, QStringLiteral("Оля"), [&](QWidget& drill_window) {
+    auto* answer_box = Get<QLineEdit>(drill_window, drill_names::kAnswerBox);
     QTRY_VERIFY(answer_box->hasFocus());
-    const ClipDrill drill{form4, answer_box, Get<ClipPlayer>(form4, "An1"), Text(form4, "Label1")};
+    const ClipDrill drill{drill_window, answer_box, Get<ClipPlayer>(drill_window, drill_names::kClipPlayer),
+                          Text(drill_window, drill_names::kExampleLabel)};
     if (opening.before_the_answer) {
       opening.before_the_answer(drill);
       // A failed check returns from that function alone; what follows would build on what it found wrong.

@@ -9,6 +9,8 @@
 #include "core/number_text.h"
 #include "drill/clip/clip_player.h"
 #include "drill/drill_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
 #include "shell/startup.h"
 #include "tests/drill/drill_steps.h"
 #include "tests/drill/drill_window_test.h"
@@ -62,6 +64,10 @@ using test::Type;
 using test::Within;
 using test::WriteClip;
 
+namespace settings_names = settings_window_names;
+namespace drill_names = drill_window_names;
+namespace result_names = result_window_names;
+
 // The clip tests' watch of the drill window's player: besides what every clip watch records, where the
 // player was at every frame, whether the answer box was ever left uncovered while the player was on show
 // (the box stays shown under it), whether the focus was anywhere but in the box when a frame came, and
@@ -70,7 +76,7 @@ class DrillWindowWatch : public test::ClipWatch {
  public:
   void Watch(ClipPlayer& player) override {
     test::ClipWatch::Watch(player);
-    answer_box_ = Get<QLineEdit>(*player.window(), "Edit1");
+    answer_box_ = Get<QLineEdit>(*player.window(), drill_names::kAnswerBox);
     connect(&player, &ClipPlayer::FrameShown, this, [this] {
       places << (Player()->isVisible() ? Player()->geometry() : QRect());
       focus_elsewhere = focus_elsewhere || QApplication::focusWidget() != answer_box_;
@@ -185,15 +191,15 @@ void TestDrillClip::wrongAnswerPlaysClip() {
         played = true;
         QCOMPARE(State().ErrorCount, 1);
         QCOMPARE(State().SolvedCount, 0);
-        QCOMPARE(Text(drill.window, "Label1"), drill.example);
+        QCOMPARE(Text(drill.window, drill_names::kExampleLabel), drill.example);
         QVERIFY(drill.player->IsPlaying());
         QVERIFY(drill.answer_box->isVisible());
         QCOMPARE(drill.answer_box->text(), QString());
         QCOMPARE(QApplication::focusWidget(), drill.answer_box);
         // The clock keeps running under the clip.
-        QVERIFY(Get<QTimer>(drill.window, "Timer1")->isActive());
+        QVERIFY(Get<QTimer>(drill.window, drill_names::kClock)->isActive());
         static_cast<DrillWindow&>(drill.window).OnClockTick();
-        QCOMPARE(Text(drill.window, "Label3"), QStringLiteral("00:00:01"));
+        QCOMPARE(Text(drill.window, drill_names::kClockLabel), QStringLiteral("00:00:01"));
 
         // On the test's clock, which moves on to a frame's time only once the frame before is on show (or
         // its wait has passed): a slow machine delays the frames but never makes the player drop one.
@@ -215,7 +221,7 @@ void TestDrillClip::wrongAnswerPlaysClip() {
         QVERIFY2(watch.focus_moves.isEmpty(), qPrintable(watch.focus_moves.join(u' ')));
         QCOMPARE(State().ErrorCount, 1);
         QCOMPARE(State().SolvedCount, 0);
-        QCOMPARE(Text(drill.window, "Label1"), drill.example);
+        QCOMPARE(Text(drill.window, drill_names::kExampleLabel), drill.example);
 
         // The box works as before: a right answer brings the next example and plays nothing.
         Type(drill.answer_box, RealToText(State().ExpectedResult, kSeparator));
@@ -250,7 +256,7 @@ void TestDrillClip::stoppingTheClip() {
   bool stopped = false;
   DrillWindowWatch watch;
   InDrillAfterAWrongAnswer(watch, [&](const test::ClipDrill& drill) {
-    QWidget& form4 = drill.window;
+    QWidget& drill_window = drill.window;
     QVERIFY(drill.player->IsPlaying());
     QCOMPARE(QApplication::focusWidget(), drill.answer_box);
 
@@ -264,12 +270,12 @@ void TestDrillClip::stoppingTheClip() {
       QCOMPARE(drill.answer_box->text(), QString());
       Enter(drill.answer_box);
     } else if (how == QLatin1String("background")) {
-      QCOMPARE(form4.childAt(kBackground), nullptr);
-      QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
+      QCOMPARE(drill_window.childAt(kBackground), nullptr);
+      QTest::mouseClick(&drill_window, Qt::LeftButton, Qt::NoModifier, kBackground);
     } else if (how == QLatin1String("window key")) {
-      form4.setFocus();
-      QCOMPARE(form4.focusWidget(), &form4);
-      QTest::keyClick(&form4, Qt::Key_7);
+      drill_window.setFocus();
+      QCOMPARE(drill_window.focusWidget(), &drill_window);
+      QTest::keyClick(&drill_window, Qt::Key_7);
     } else if (how == QLatin1String("player")) {
       QTest::mouseClick(drill.player, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     }
@@ -277,7 +283,7 @@ void TestDrillClip::stoppingTheClip() {
     QVERIFY(!watch.box_uncovered);
     QCOMPARE(State().ErrorCount, 1);
     QCOMPARE(State().SolvedCount, 0);
-    QCOMPARE(Text(form4, "Label1"), drill.example);
+    QCOMPARE(Text(drill_window, drill_names::kExampleLabel), drill.example);
     if (!stops) {
       QVERIFY(drill.player->IsPlaying());
       QVERIFY(drill.player->isVisible());
@@ -345,7 +351,7 @@ void TestDrillClip::answerBeforeTheClipShows() {
     QCOMPARE(answerer.Texts(), messages);
     // A right answer draws a new example, which may by chance read as the last one.
     if (solved == 0) {
-      QCOMPARE(Text(drill.window, "Label1"), drill.example);
+      QCOMPARE(Text(drill.window, drill_names::kExampleLabel), drill.example);
     }
     QCOMPARE(QApplication::focusWidget(), drill.answer_box);
     if (clip_shows) {
@@ -376,24 +382,24 @@ void TestDrillClip::backgroundOutsideClip() {
   QVERIFY(WriteLongClip("bart.avi"));
   bool done = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            auto* an1 = Get<ClipPlayer>(form4, "An1");
-            QTRY_VERIFY(edit1->hasFocus());
-            Type(edit1, QStringLiteral("12"));
-            QCOMPARE(edit1->text(), QStringLiteral("12"));
+          [&](QWidget& drill_window) {
+            auto* answer_box = Get<QLineEdit>(drill_window, drill_names::kAnswerBox);
+            auto* player = Get<ClipPlayer>(drill_window, drill_names::kClipPlayer);
+            QTRY_VERIFY(answer_box->hasFocus());
+            Type(answer_box, QStringLiteral("12"));
+            QCOMPARE(answer_box->text(), QStringLiteral("12"));
             if (by_key) {
-              form4.setFocus();
-              QTest::keyClick(&form4, Qt::Key_5);
+              drill_window.setFocus();
+              QTest::keyClick(&drill_window, Qt::Key_5);
             } else {
-              QCOMPARE(form4.childAt(kBackground), nullptr);
-              QTest::mouseClick(&form4, Qt::LeftButton, Qt::NoModifier, kBackground);
+              QCOMPARE(drill_window.childAt(kBackground), nullptr);
+              QTest::mouseClick(&drill_window, Qt::LeftButton, Qt::NoModifier, kBackground);
             }
             done = true;
-            QCOMPARE(edit1->text(), QString());
-            QVERIFY(edit1->isVisible());
-            QVERIFY(an1->isHidden());
-            QVERIFY(!an1->IsPlaying());
+            QCOMPARE(answer_box->text(), QString());
+            QVERIFY(answer_box->isVisible());
+            QVERIFY(player->isHidden());
+            QVERIFY(!player->IsPlaying());
             QCOMPARE(State().ErrorCount, 0);
             QCOMPARE(State().SolvedCount, 0);
           });
@@ -447,7 +453,7 @@ void TestDrillClip::noPlayableClip() {
         AnswerWrong(drill.answer_box, State());
       }
       QCOMPARE(State().ErrorCount, errors);
-      QCOMPARE(Text(drill.window, "Label1"), drill.example);
+      QCOMPARE(Text(drill.window, drill_names::kExampleLabel), drill.example);
       QCOMPARE(QApplication::focusWidget(), drill.answer_box);
       QCOMPARE(drill.answer_box->text(), QString());
       if (ends_by_waits) {
@@ -590,20 +596,20 @@ void TestDrillClip::drillEndsDuringClip() {
   bool ended = false;
   bool result_shown = false;
   bool focus_after_close = false;
-  const auto settings = [&](QWidget& form1) {
+  const auto settings = [&](QWidget& settings_window) {
     if (how == QLatin1String("time up")) {
-      ClickIndicator(Get<QCheckBox>(form1, "CB1"));
-      Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000005"));
+      ClickIndicator(Get<QCheckBox>(settings_window, settings_names::kTimeLimitedBox));
+      Retype(Get<QLineEdit>(settings_window, settings_names::kTimeLimitBox), QStringLiteral("000005"));
     }
   };
-  ClipPlayer* an1 = nullptr;
+  ClipPlayer* player = nullptr;
   DrillWindowWatch watch;
   InDrillAfterAWrongAnswer({.settings = settings}, watch, [&](const test::ClipDrill& drill) {
-    QWidget& form4 = drill.window;
-    an1 = drill.player;
-    QVERIFY(an1->IsPlaying());
+    QWidget& drill_window = drill.window;
+    player = drill.player;
+    QVERIFY(player->IsPlaying());
     // The first play of a run loads the clip module, and a slow machine takes long to.
-    QTRY_VERIFY_WITH_TIMEOUT(an1->isVisible(), test::kFirstFrameWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player->isVisible(), test::kFirstFrameWaitMs);
     ended = true;
     if (how == QLatin1String("close")) {
       // Watched only while the window closes.
@@ -611,34 +617,34 @@ void TestDrillClip::drillEndsDuringClip() {
       QObject::connect(qApp, &QApplication::focusChanged, &receiver, [&](QWidget*, QWidget* now) {
         focus_after_close = focus_after_close || now == drill.answer_box;
       });
-      form4.close();
+      drill_window.close();
     } else {
       Within(
-          "Form5",
+          result_names::kWindow,
           [&] {
             if (how == QLatin1String("finish")) {
-              Click(form4, "BitBtn1");
+              Click(drill_window, drill_names::kFinishButton);
             } else {
-              for (int tick = 0; tick < 5 && form4.isVisible(); ++tick) {
-                static_cast<DrillWindow&>(form4).OnClockTick();
+              for (int tick = 0; tick < 5 && drill_window.isVisible(); ++tick) {
+                static_cast<DrillWindow&>(drill_window).OnClockTick();
               }
             }
           },
-          [&](QWidget& form5) {
+          [&](QWidget& result) {
             result_shown = true;
-            QVERIFY(!an1->IsPlaying());
-            QVERIFY(an1->isHidden());
+            QVERIFY(!player->IsPlaying());
+            QVERIFY(player->isHidden());
             QCOMPARE(watch.stops, 1);
-            Click(form5, "BitBtn1");
+            Click(result, result_names::kExitButton);
           });
     }
-    QVERIFY(!form4.isVisible());
+    QVERIFY(!drill_window.isVisible());
   });
   QVERIFY(ended);
   QCOMPARE(result_shown, how != QLatin1String("close"));
   QVERIFY(!focus_after_close);
-  QVERIFY(!an1->IsPlaying());
-  QVERIFY(an1->isHidden());
+  QVERIFY(!player->IsPlaying());
+  QVERIFY(player->isHidden());
   QCOMPARE(watch.stops, 1);
   QCOMPARE(answerer.Texts(),
            how == QLatin1String("time up") ? QStringList{QStringLiteral("Время истекло")} : QStringList{});
@@ -659,7 +665,7 @@ void TestDrillClip::hugeFramesFitTheWindow() {
   // Not read: where the player is on show tells this test all it needs.
   test::ClipWatch watch;
   InDrillAfterAWrongAnswer(watch, [&](const test::ClipDrill& drill) {
-    const QWidget& form4 = drill.window;
+    const QWidget& drill_window = drill.window;
     QVERIFY(drill.player->IsPlaying());
     // A slow machine takes long to load the clip module and to decode and scale a huge frame; on the
     // test's clock no wait of the play runs out meanwhile.
@@ -671,12 +677,12 @@ void TestDrillClip::hugeFramesFitTheWindow() {
                               .arg(shown.y())
                               .arg(shown.width())
                               .arg(shown.height())
-                              .arg(form4.width())
-                              .arg(form4.height());
+                              .arg(drill_window.width())
+                              .arg(drill_window.height());
     QCOMPARE(shown.topLeft(), QPoint(288, 72));
-    QVERIFY2(form4.rect().contains(shown), qPrintable(where));
+    QVERIFY2(drill_window.rect().contains(shown), qPrintable(where));
     // Scaled to fit, not further: one side reaches the window's edge.
-    QVERIFY2(shown.right() == form4.rect().right() || shown.bottom() == form4.rect().bottom(),
+    QVERIFY2(shown.right() == drill_window.rect().right() || shown.bottom() == drill_window.rect().bottom(),
              qPrintable(where));
     Enter(drill.answer_box);
     QVERIFY(!drill.player->IsPlaying());

@@ -4,6 +4,9 @@
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
 #include "shell/startup.h"
 #include "tests/drill/drill_steps.h"
 #include "tests/drill/drill_window_test.h"
@@ -39,6 +42,11 @@ using test::Retype;
 using test::Text;
 using test::Type;
 using test::Within;
+
+namespace settings_names = settings_window_names;
+namespace pupil_name_names = pupil_name_window_names;
+namespace drill_names = drill_window_names;
+namespace result_names = result_window_names;
 
 }  // namespace
 
@@ -99,29 +107,29 @@ void TestDrillWindow::answers() {
   QFETCH(int, errors);
   test::MessageAnswerer& answerer = *answerer_;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-            QTRY_VERIFY(edit1->hasFocus());
-            QCOMPARE(edit1->text(), QString());
-            const QString example = Text(form4, "Label1");
+          [&](QWidget& drill_window) {
+            auto* answer_box = Get<QLineEdit>(drill_window, drill_names::kAnswerBox);
+            QTRY_VERIFY(answer_box->hasFocus());
+            QCOMPARE(answer_box->text(), QString());
+            const QString example = Text(drill_window, drill_names::kExampleLabel);
             QCOMPARE(example, ExampleText(State(), kSeparator));
             const QString right = RealToText(State().ExpectedResult, kSeparator);
             const QString wrong = RealToText(State().ExpectedResult + 1, kSeparator);
             const auto fill = [&](QString text) {
               return text.replace(QLatin1String("%1"), right).replace(QLatin1String("%2"), wrong);
             };
-            Type(edit1, fill(typed));
-            QCOMPARE(edit1->text(), fill(in_box));
-            Enter(edit1);
+            Type(answer_box, fill(typed));
+            QCOMPARE(answer_box->text(), fill(in_box));
+            Enter(answer_box);
             QCOMPARE(answerer.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
             QCOMPARE(State().SolvedCount, solved);
             QCOMPARE(State().ErrorCount, errors);
-            QCOMPARE(edit1->text(), message.isEmpty() ? QString() : fill(in_box));
-            QVERIFY(edit1->isVisible());
-            QTRY_VERIFY(edit1->hasFocus());
-            QCOMPARE(Text(form4, "Label1"), ExampleText(State(), kSeparator));
+            QCOMPARE(answer_box->text(), message.isEmpty() ? QString() : fill(in_box));
+            QVERIFY(answer_box->isVisible());
+            QTRY_VERIFY(answer_box->hasFocus());
+            QCOMPARE(Text(drill_window, drill_names::kExampleLabel), ExampleText(State(), kSeparator));
             if (solved == 0) {
-              QCOMPARE(Text(form4, "Label1"), example);
+              QCOMPARE(Text(drill_window, drill_names::kExampleLabel), example);
             }
           });
   QCOMPARE(answerer.Texts().size(), message.isEmpty() ? 0 : 1);
@@ -138,21 +146,21 @@ void TestDrillWindow::exampleEndsWhereAnswerBegins_data() {
 void TestDrillWindow::exampleEndsWhereAnswerBegins() {
   QFETCH(QString, fixed);
   InDrill(
-      [&](QWidget& form1) {
+      [&](QWidget& settings_window) {
         if (!fixed.isEmpty()) {
-          ChooseItem(form1, "RG4", 1);
-          Retype(Get<QLineEdit>(form1, "Edit1"), fixed);
+          ChooseItem(settings_window, settings_names::kOperandGroup, 1);
+          Retype(Get<QLineEdit>(settings_window, settings_names::kFixedOperandBox), fixed);
         }
       },
       QStringLiteral("Оля"),
-      [&](QWidget& form4) {
-        auto* label1 = Get<QLabel>(form4, "Label1");
-        auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-        QVERIFY(label1->text().endsWith(u'='));
-        QVERIFY(label1->alignment() & Qt::AlignRight);
-        QCOMPARE(label1->geometry().right() + 1, edit1->x());
-        QVERIFY(label1->width() >= label1->sizeHint().width());
-        QVERIFY(label1->x() >= 0);
+      [&](QWidget& drill_window) {
+        auto* example_label = Get<QLabel>(drill_window, drill_names::kExampleLabel);
+        auto* answer_box = Get<QLineEdit>(drill_window, drill_names::kAnswerBox);
+        QVERIFY(example_label->text().endsWith(u'='));
+        QVERIFY(example_label->alignment() & Qt::AlignRight);
+        QCOMPARE(example_label->geometry().right() + 1, answer_box->x());
+        QVERIFY(example_label->width() >= example_label->sizeHint().width());
+        QVERIFY(example_label->x() >= 0);
       });
   QVERIFY(answerer_->Texts().isEmpty());
 }
@@ -190,39 +198,39 @@ void TestDrillWindow::clock() {
   QStringList messages_before_result;
   bool clock_stopped_for_result = false;
   bool result_shown = false;
-  const auto settings = [&](QWidget& form1) {
+  const auto settings = [&](QWidget& settings_window) {
     if (!limit.isEmpty()) {
-      ClickIndicator(Get<QCheckBox>(form1, "CB1"));
-      Retype(Get<QLineEdit>(form1, "ME1"), limit);
+      ClickIndicator(Get<QCheckBox>(settings_window, settings_names::kTimeLimitedBox));
+      Retype(Get<QLineEdit>(settings_window, settings_names::kTimeLimitBox), limit);
     }
   };
-  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
-    auto& drill = static_cast<DrillWindow&>(form4);
-    auto* timer = Get<QTimer>(form4, "Timer1");
+  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& drill_window) {
+    auto& drill = static_cast<DrillWindow&>(drill_window);
+    auto* timer = Get<QTimer>(drill_window, drill_names::kClock);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
     QStringList seen;
     bool finished_by_button = false;
     Within(
-        "Form5",
+        result_names::kWindow,
         [&] {
-          for (int tick = 0; tick < ticks && form4.isVisible(); ++tick) {
+          for (int tick = 0; tick < ticks && drill_window.isVisible(); ++tick) {
             drill.OnClockTick();
-            if (form4.isVisible()) {
-              seen << Text(form4, "Label3");
+            if (drill_window.isVisible()) {
+              seen << Text(drill_window, drill_names::kClockLabel);
             }
           }
-          if (form4.isVisible()) {
+          if (drill_window.isVisible()) {
             finished_by_button = true;
-            Click(form4, "BitBtn1");
+            Click(drill_window, drill_names::kFinishButton);
           }
         },
-        [&](QWidget& form5) {
+        [&](QWidget& result_window) {
           result_shown = true;
           messages_before_result = answerer.Texts();
           clock_stopped_for_result = !timer->isActive();
-          QCOMPARE(Text(form5, "Label2"), result);
-          Click(form5, "BitBtn1");
+          QCOMPARE(Text(result_window, result_names::kTimeLabel), result);
+          Click(result_window, result_names::kExitButton);
         });
     QCOMPARE(seen, shown);
     QCOMPARE(finished_by_button, !time_up);
@@ -238,13 +246,13 @@ void TestDrillWindow::clock() {
 void TestDrillWindow::timeUpWaitsForOpenMessage() {
   QStringList messages;
   QString result_time;
-  const auto settings = [](QWidget& form1) {
-    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
-    Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000001"));
+  const auto settings = [](QWidget& settings_window) {
+    ClickIndicator(Get<QCheckBox>(settings_window, settings_names::kTimeLimitedBox));
+    Retype(Get<QLineEdit>(settings_window, settings_names::kTimeLimitBox), QStringLiteral("000001"));
   };
-  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& form4) {
-    auto& drill = static_cast<DrillWindow&>(form4);
-    auto* timer = Get<QTimer>(form4, "Timer1");
+  InDrill(settings, QStringLiteral("Оля"), [&](QWidget& drill_window) {
+    auto& drill = static_cast<DrillWindow&>(drill_window);
+    auto* timer = Get<QTimer>(drill_window, drill_names::kClock);
     // The boxes are answered here rather than by the answerer, so that the last second can tick while
     // "Введите число" waits for the pupil.
     answerer_.reset();
@@ -258,20 +266,20 @@ void TestDrillWindow::timeUpWaitsForOpenMessage() {
       // Nothing is stacked over the open box: no second message, no result.
       QCOMPARE(messages.size(), 1);
       QVERIFY(result_time.isEmpty());
-      QVERIFY(form4.isVisible());
-      QCOMPARE(QApplication::activeModalWidget(), &form4);
+      QVERIFY(drill_window.isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), &drill_window);
     });
     const auto answer_as_before =
         qScopeGuard([this] { answerer_ = std::make_unique<test::MessageAnswerer>(); });
-    auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-    Type(edit1, QStringLiteral("seven"));
+    auto* answer_box = Get<QLineEdit>(drill_window, drill_names::kAnswerBox);
+    Type(answer_box, QStringLiteral("seven"));
     Within(
-        "Form5", [&] { Enter(edit1); },
-        [&](QWidget& form5) {
-          result_time = Text(form5, "Label2");
-          Click(form5, "BitBtn1");
+        result_names::kWindow, [&] { Enter(answer_box); },
+        [&](QWidget& result_window) {
+          result_time = Text(result_window, result_names::kTimeLabel);
+          Click(result_window, result_names::kExitButton);
         });
-    QVERIFY(!form4.isVisible());
+    QVERIFY(!drill_window.isVisible());
   });
   QCOMPARE(messages, (QStringList{QStringLiteral("Введите число"), QStringLiteral("Время истекло")}));
   QCOMPARE(result_time, QStringLiteral("00:00:01"));
@@ -283,30 +291,30 @@ void TestDrillWindow::timeUpWaitsForOpenMessage() {
 void TestDrillWindow::closingDrillWindowStopsClock() {
   test::MessageAnswerer& answerer = *answerer_;
   QTimer* timer = nullptr;
-  const auto settings = [](QWidget& form1) {
-    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
-    Retype(Get<QLineEdit>(form1, "ME1"), QStringLiteral("000003"));
+  const auto settings = [](QWidget& settings_window) {
+    ClickIndicator(Get<QCheckBox>(settings_window, settings_names::kTimeLimitedBox));
+    Retype(Get<QLineEdit>(settings_window, settings_names::kTimeLimitBox), QStringLiteral("000003"));
   };
   InDrill(
       settings, QStringLiteral("Оля"),
-      [&](QWidget& form4) {
-        timer = Get<QTimer>(form4, "Timer1");
-        static_cast<DrillWindow&>(form4).OnClockTick();
-        QCOMPARE(Text(form4, "Label3"), QStringLiteral("00:00:02"));
-        form4.close();
+      [&](QWidget& drill_window) {
+        timer = Get<QTimer>(drill_window, drill_names::kClock);
+        static_cast<DrillWindow&>(drill_window).OnClockTick();
+        QCOMPARE(Text(drill_window, drill_names::kClockLabel), QStringLiteral("00:00:02"));
+        drill_window.close();
       },
-      [&](QWidget& form2) {
-        QVERIFY(form2.isVisible());
-        QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
-        QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
+      [&](QWidget& pupil_name) {
+        QVERIFY(pupil_name.isVisible());
+        QVERIFY(!FindWindow(QString::fromUtf8(drill_names::kWindow))->isVisible());
+        QVERIFY(!FindWindow(QString::fromUtf8(result_names::kWindow))->isVisible());
         QVERIFY(timer != nullptr && !timer->isActive());
-        QCOMPARE(Get<QLineEdit>(form2, "Edit1")->text(), QString());
+        QCOMPARE(Get<QLineEdit>(pupil_name, pupil_name_names::kNameBox)->text(), QString());
         // A tick that somehow still came is not one.
-        auto* form4 = static_cast<DrillWindow*>(FindWindow(QStringLiteral("Form4")));
+        auto* drill_window = static_cast<DrillWindow*>(FindWindow(QString::fromUtf8(drill_names::kWindow)));
         for (int tick = 0; tick < 3; ++tick) {
-          form4->OnClockTick();
+          drill_window->OnClockTick();
         }
-        QCOMPARE(Text(*form4, "Label3"), QStringLiteral("00:00:02"));
+        QCOMPARE(Text(*drill_window, drill_names::kClockLabel), QStringLiteral("00:00:02"));
       });
   QVERIFY(answerer.Texts().isEmpty());
 }

@@ -2,6 +2,9 @@
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
 #include "shell/startup.h"
 #include "tests/drill/drill_steps.h"
 #include "tests/drill/drill_window_test.h"
@@ -40,11 +43,6 @@
 #include <functional>
 #include <memory>
 
-#include <algorithm>
-#include <atomic>
-#include <functional>
-#include <memory>
-
 namespace cifrolad {
 namespace {
 
@@ -54,6 +52,11 @@ using test::Get;
 using test::Intercept;
 using test::Type;
 using test::Within;
+
+namespace settings_names = settings_window_names;
+namespace pupil_name_names = pupil_name_window_names;
+namespace drill_names = drill_window_names;
+namespace result_names = result_window_names;
 
 }  // namespace
 
@@ -82,36 +85,36 @@ void TestPupilNameWindow::pupilName() {
   QFETCH(bool, by_enter);
   QFETCH(bool, starts);
   test::MessageAnswerer& answerer = *answerer_;
-  InSettings([&](QWidget& form1) {
+  InSettings([&](QWidget& settings) {
     Within(
-        "Form2", [&] { Click(form1, "BitBtn1"); },
-        [&](QWidget& form2) {
-          auto* edit = Get<QLineEdit>(form2, "Edit1");
-          QTRY_VERIFY(edit->hasFocus());
-          Type(edit, name);
+        pupil_name_names::kWindow, [&] { Click(settings, settings_names::kSolveButton); },
+        [&](QWidget& pupil_name) {
+          auto* name_box = Get<QLineEdit>(pupil_name, pupil_name_names::kNameBox);
+          QTRY_VERIFY(name_box->hasFocus());
+          Type(name_box, name);
           State().PupilName = QStringLiteral("before");
-          const Intercept drill_window("Form4");
+          const Intercept drill_window(drill_names::kWindow);
           if (by_enter) {
-            Enter(edit);
+            Enter(name_box);
           } else {
-            Click(form2, "BitBtn1");
+            Click(pupil_name, pupil_name_names::kContinueButton);
           }
           QCOMPARE(drill_window.Count(), starts ? 1 : 0);
-          QVERIFY(form2.isVisible());
-          QTRY_VERIFY(edit->hasFocus());
+          QVERIFY(pupil_name.isVisible());
+          QTRY_VERIFY(name_box->hasFocus());
           if (starts) {
             QVERIFY(answerer.Texts().isEmpty());
             QCOMPARE(State().PupilName, name);
             // The drill window closed shows the name window again, with an empty box.
-            QCOMPARE(edit->text(), QString());
+            QCOMPARE(name_box->text(), QString());
           } else {
             QCOMPARE(answerer.Texts(), QStringList{QStringLiteral("Введите имя")});
             QCOMPARE(State().PupilName, QStringLiteral("before"));
-            QCOMPARE(edit->text(), name);
+            QCOMPARE(name_box->text(), name);
           }
-          Click(form2, "BitBtn2");
+          Click(pupil_name, pupil_name_names::kCancelButton);
         });
-    Click(form1, "BitBtn2");
+    Click(settings, settings_names::kExitButton);
   });
 }
 
@@ -121,28 +124,28 @@ void TestPupilNameWindow::pastedFloodCutToALongName() {
   const QString long_name = QString(120, u'Я');
   const QString flood = QString(10 * 1024 * 1024, u'ы');
   bool named = false;
-  InSettings([&](QWidget& form1) {
+  InSettings([&](QWidget& settings) {
     Within(
-        "Form2", [&] { Click(form1, "BitBtn1"); },
-        [&](QWidget& form2) {
-          auto* name_box = Get<QLineEdit>(form2, "Edit1");
+        pupil_name_names::kWindow, [&] { Click(settings, settings_names::kSolveButton); },
+        [&](QWidget& pupil_name) {
+          auto* name_box = Get<QLineEdit>(pupil_name, pupil_name_names::kNameBox);
           name_box->insert(long_name);
           QCOMPARE(name_box->text(), long_name);
           name_box->clear();
           name_box->insert(flood);
           QCOMPARE(name_box->text(), flood.left(1000));
           Within(
-              "Form4", [&] { Enter(name_box); },
-              [&](QWidget& form4) {
+              drill_names::kWindow, [&] { Enter(name_box); },
+              [&](QWidget& drill) {
                 QCOMPARE(State().PupilName, flood.left(1000));
                 named = true;
                 Within(
-                    "Form5", [&] { Click(form4, "BitBtn1"); },
-                    [](QWidget& form5) { Click(form5, "BitBtn1"); });
+                    result_names::kWindow, [&] { Click(drill, drill_names::kFinishButton); },
+                    [](QWidget& result) { Click(result, result_names::kExitButton); });
               });
-          Click(form2, "BitBtn2");
+          Click(pupil_name, pupil_name_names::kCancelButton);
         });
-    Click(form1, "BitBtn2");
+    Click(settings, settings_names::kExitButton);
   });
   QVERIFY(named);
 }

@@ -3,6 +3,9 @@
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "tests/drill/drill_steps.h"
@@ -62,6 +65,11 @@ using test::Text;
 using test::Type;
 using test::Within;
 
+namespace settings_names = settings_window_names;
+namespace pupil_name_names = pupil_name_window_names;
+namespace drill_names = drill_window_names;
+namespace result_names = result_window_names;
+
 }  // namespace
 
 class TestResultWindow : public test::DrillWindowTest {
@@ -95,29 +103,29 @@ void TestResultWindow::result() {
   QFETCH(double, percent);
   bool result_shown = false;
   InDrill([](QWidget&) {}, QStringLiteral("Оля"),
-          [&](QWidget& form4) {
-            auto* edit1 = Get<QLineEdit>(form4, "Edit1");
+          [&](QWidget& drill) {
+            auto* answer_box = Get<QLineEdit>(drill, drill_names::kAnswerBox);
             for (int i = 0; i < errors; ++i) {
-              Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
-              Enter(edit1);
+              Type(answer_box, RealToText(State().ExpectedResult + 1, kSeparator));
+              Enter(answer_box);
             }
             for (int i = 0; i < solved; ++i) {
-              Type(edit1, RealToText(State().ExpectedResult, kSeparator));
-              Enter(edit1);
+              Type(answer_box, RealToText(State().ExpectedResult, kSeparator));
+              Enter(answer_box);
             }
             State().ErrorPercent = -1;
             Within(
-                "Form5", [&] { Click(form4, "BitBtn1"); },
-                [&](QWidget& form5) {
+                result_names::kWindow, [&] { Click(drill, drill_names::kFinishButton); },
+                [&](QWidget& result_window) {
                   result_shown = true;
-                  QCOMPARE(Text(form5, "Label8"), QStringLiteral("Оля"));
-                  QCOMPARE(Text(form5, "Label4"), QString::number(solved));
-                  QCOMPARE(Text(form5, "Label7"), QString::number(errors));
-                  QCOMPARE(Text(form5, "Label10"), mark);
+                  QCOMPARE(Text(result_window, result_names::kNameLabel), QStringLiteral("Оля"));
+                  QCOMPARE(Text(result_window, result_names::kSolvedLabel), QString::number(solved));
+                  QCOMPARE(Text(result_window, result_names::kErrorsLabel), QString::number(errors));
+                  QCOMPARE(Text(result_window, result_names::kMarkLabel), mark);
                   QCOMPARE(State().ErrorPercent, percent);
-                  const QStringList problems = LayoutProblems(&form5, Controls::All);
+                  const QStringList problems = LayoutProblems(&result_window, Controls::All);
                   QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-                  Click(form5, "BitBtn1");
+                  Click(result_window, result_names::kExitButton);
                 });
           });
   QVERIFY(result_shown);
@@ -135,53 +143,53 @@ void TestResultWindow::fullRun() {
   const QString long_name = QStringLiteral(" Анастасия-Мария");
   QString last_clock;
   int runs = 0;
-  InSettings([&](QWidget& form1) {
-    expect_sound_layout(form1);
-    ChooseItem(form1, "RG1", 1);
-    ChooseItem(form1, "RG3", 1);
+  InSettings([&](QWidget& settings) {
+    expect_sound_layout(settings);
+    ChooseItem(settings, settings_names::kLevelGroup, 1);
+    ChooseItem(settings, settings_names::kOperationGroup, 1);
     Within(
-        "Form2", [&] { Click(form1, "BitBtn1"); },
-        [&](QWidget& form2) {
-          QVERIFY(!form1.isVisible());
-          expect_sound_layout(form2);
-          auto* name_box = Get<QLineEdit>(form2, "Edit1");
+        pupil_name_names::kWindow, [&] { Click(settings, settings_names::kSolveButton); },
+        [&](QWidget& pupil_name) {
+          QVERIFY(!settings.isVisible());
+          expect_sound_layout(pupil_name);
+          auto* name_box = Get<QLineEdit>(pupil_name, pupil_name_names::kNameBox);
           Type(name_box, long_name);
           Within(
-              "Form4", [&] { Enter(name_box); },
-              [&](QWidget& form4) {
+              drill_names::kWindow, [&] { Enter(name_box); },
+              [&](QWidget& drill) {
                 ++runs;
-                QVERIFY(!form2.isVisible());
-                auto* edit1 = Get<QLineEdit>(form4, "Edit1");
-                const QString example = Text(form4, "Label1");
+                QVERIFY(!pupil_name.isVisible());
+                auto* answer_box = Get<QLineEdit>(drill, drill_names::kAnswerBox);
+                const QString example = Text(drill, drill_names::kExampleLabel);
                 QVERIFY2(example.contains(u'-'), qPrintable(example));
                 QCOMPARE(State().MaxFirst, 100);
-                Type(edit1, RealToText(State().ExpectedResult, kSeparator));
-                Enter(edit1);
-                Type(edit1, RealToText(State().ExpectedResult + 1, kSeparator));
-                Enter(edit1);
-                static_cast<DrillWindow&>(form4).OnClockTick();
-                last_clock = Text(form4, "Label3");
+                Type(answer_box, RealToText(State().ExpectedResult, kSeparator));
+                Enter(answer_box);
+                Type(answer_box, RealToText(State().ExpectedResult + 1, kSeparator));
+                Enter(answer_box);
+                static_cast<DrillWindow&>(drill).OnClockTick();
+                last_clock = Text(drill, drill_names::kClockLabel);
                 QCOMPARE(last_clock, QStringLiteral("00:00:01"));
                 // Only the controls on show: the clip player, hidden now, lies over the answer box
                 // by design while it plays (wrongAnswerPlaysClip).
-                expect_sound_layout(form4, Controls::Visible);
+                expect_sound_layout(drill, Controls::Visible);
                 Within(
-                    "Form5", [&] { Click(form4, "BitBtn1"); },
-                    [&](QWidget& form5) {
-                      QVERIFY(form4.isVisible());
-                      QCOMPARE(Text(form5, "Label8"), long_name);
-                      QCOMPARE(Text(form5, "Label2"), QStringLiteral("00:00:01"));
-                      QCOMPARE(Text(form5, "Label4"), QStringLiteral("1"));
-                      QCOMPARE(Text(form5, "Label7"), QStringLiteral("1"));
-                      QCOMPARE(Text(form5, "Label10"), QStringLiteral("2"));
-                      expect_sound_layout(form5);
-                      Click(form5, "BitBtn1");
+                    result_names::kWindow, [&] { Click(drill, drill_names::kFinishButton); },
+                    [&](QWidget& result_window) {
+                      QVERIFY(drill.isVisible());
+                      QCOMPARE(Text(result_window, result_names::kNameLabel), long_name);
+                      QCOMPARE(Text(result_window, result_names::kTimeLabel), QStringLiteral("00:00:01"));
+                      QCOMPARE(Text(result_window, result_names::kSolvedLabel), QStringLiteral("1"));
+                      QCOMPARE(Text(result_window, result_names::kErrorsLabel), QStringLiteral("1"));
+                      QCOMPARE(Text(result_window, result_names::kMarkLabel), QStringLiteral("2"));
+                      expect_sound_layout(result_window);
+                      Click(result_window, result_names::kExitButton);
                     });
               });
           // Back in the name window after the result, with an empty box.
-          QVERIFY(form2.isVisible());
-          QVERIFY(!FindWindow(QStringLiteral("Form4"))->isVisible());
-          QVERIFY(!FindWindow(QStringLiteral("Form5"))->isVisible());
+          QVERIFY(pupil_name.isVisible());
+          QVERIFY(!FindWindow(QString::fromUtf8(drill_names::kWindow))->isVisible());
+          QVERIFY(!FindWindow(QString::fromUtf8(result_names::kWindow))->isVisible());
           QCOMPARE(name_box->text(), QString());
           QTRY_VERIFY(name_box->hasFocus());
 
@@ -189,25 +197,26 @@ void TestResultWindow::fullRun() {
           // until its first tick.
           Type(name_box, QStringLiteral("Петя"));
           Within(
-              "Form4", [&] { Enter(name_box); },
-              [&](QWidget& form4) {
+              drill_names::kWindow, [&] { Enter(name_box); },
+              [&](QWidget& drill) {
                 ++runs;
-                QVERIFY2(Text(form4, "Label1").contains(u'-'), qPrintable(Text(form4, "Label1")));
+                QVERIFY2(Text(drill, drill_names::kExampleLabel).contains(u'-'),
+                         qPrintable(Text(drill, drill_names::kExampleLabel)));
                 QCOMPARE(State().MaxFirst, 100);
                 QCOMPARE(State().SolvedCount, 0);
-                QCOMPARE(Text(form4, "Label3"), last_clock);
-                form4.close();
+                QCOMPARE(Text(drill, drill_names::kClockLabel), last_clock);
+                drill.close();
               });
-          QVERIFY(form2.isVisible());
-          Click(form2, "BitBtn2");
-          QVERIFY(!form2.isVisible());
-          QVERIFY(form1.isVisible());
+          QVERIFY(pupil_name.isVisible());
+          Click(pupil_name, pupil_name_names::kCancelButton);
+          QVERIFY(!pupil_name.isVisible());
+          QVERIFY(settings.isVisible());
         });
-    QVERIFY(form1.isVisible());
-    QCOMPARE(Get<RadioGroup>(form1, "RG1")->ItemIndex(), 0);
-    QCOMPARE(Get<RadioGroup>(form1, "RG3")->ItemIndex(), 0);
+    QVERIFY(settings.isVisible());
+    QCOMPARE(Get<RadioGroup>(settings, settings_names::kLevelGroup)->ItemIndex(), 0);
+    QCOMPARE(Get<RadioGroup>(settings, settings_names::kOperationGroup)->ItemIndex(), 0);
     QCOMPARE(State().Operation, ArithmeticOperation::Add);
-    Click(form1, "BitBtn2");
+    Click(settings, settings_names::kExitButton);
   });
   QCOMPARE(runs, 2);
   QVERIFY(answerer.Texts().isEmpty());

@@ -4,6 +4,9 @@
 #include "core/drill_logic.h"
 #include "core/number_text.h"
 #include "drill/drill_window.h"
+#include "drill/pupil_name_window.h"
+#include "drill/result_window.h"
+#include "drill/settings_window.h"
 #include "shell/startup.h"
 #include "tests/drill/drill_steps.h"
 #include "tests/drill/drill_window_test.h"
@@ -61,6 +64,11 @@ using test::Text;
 using test::Type;
 using test::Within;
 
+namespace settings_names = settings_window_names;
+namespace pupil_name_names = pupil_name_window_names;
+namespace drill_names = drill_window_names;
+namespace result_names = result_window_names;
+
 }  // namespace
 
 class TestSettingsWindow : public test::DrillWindowTest {
@@ -97,25 +105,25 @@ void TestSettingsWindow::settingsResetOnEveryOpening_data() {
 void TestSettingsWindow::settingsResetOnEveryOpening() {
   QFETCH(QString, way_back);
   constexpr int kRounds = 2;
-  const auto choose_everything = [this](QWidget& form1) {
-    ChooseItem(form1, "RG1", 2);
-    ChooseItem(form1, "RG2", 1);
-    ChooseItem(form1, "RG3", 3);
-    ChooseItem(form1, "RG4", 1);
-    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
-    QVERIFY(edit1->isVisible());
-    QTRY_VERIFY(edit1->hasFocus());
+  const auto choose_everything = [this](QWidget& settings) {
+    ChooseItem(settings, settings_names::kLevelGroup, 2);
+    ChooseItem(settings, settings_names::kNumberKindGroup, 1);
+    ChooseItem(settings, settings_names::kOperationGroup, 3);
+    ChooseItem(settings, settings_names::kOperandGroup, 1);
+    auto* fixed_operand_box = Get<QLineEdit>(settings, settings_names::kFixedOperandBox);
+    QVERIFY(fixed_operand_box->isVisible());
+    QTRY_VERIFY(fixed_operand_box->hasFocus());
     // Nothing has been typed into the box since the program started, so it shows the "2" it was made
     // with; a reset hides the box but leaves its text alone.
-    QCOMPARE(edit1->text(), QStringLiteral("2"));
-    QTest::keyClick(edit1, Qt::Key_Tab);
-    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
-    auto* me1 = Get<QLineEdit>(form1, "ME1");
-    QVERIFY(me1->isVisible());
-    QCOMPARE(me1->text(), QStringLiteral("00:00:00"));
-    QTest::mouseClick(me1, Qt::LeftButton);
-    Retype(me1, QStringLiteral("000100"));
-    QTest::keyClick(me1, Qt::Key_Tab);
+    QCOMPARE(fixed_operand_box->text(), QStringLiteral("2"));
+    QTest::keyClick(fixed_operand_box, Qt::Key_Tab);
+    ClickIndicator(Get<QCheckBox>(settings, settings_names::kTimeLimitedBox));
+    auto* time_limit_box = Get<QLineEdit>(settings, settings_names::kTimeLimitBox);
+    QVERIFY(time_limit_box->isVisible());
+    QCOMPARE(time_limit_box->text(), QStringLiteral("00:00:00"));
+    QTest::mouseClick(time_limit_box, Qt::LeftButton);
+    Retype(time_limit_box, QStringLiteral("000100"));
+    QTest::keyClick(time_limit_box, Qt::Key_Tab);
     QCOMPARE(State().Operation, ArithmeticOperation::Divide);
     QCOMPARE(OpSign(State().Operation), QStringLiteral(":"));
     QVERIFY(State().FixedSecond);
@@ -123,14 +131,15 @@ void TestSettingsWindow::settingsResetOnEveryOpening() {
     QVERIFY(State().TimeLimited);
     QCOMPARE(State().TimeLimit, 60);
   };
-  const auto expect_defaults = [this](QWidget& form1) {
-    for (const char* group : {"RG1", "RG2", "RG3", "RG4"}) {
-      QCOMPARE(Get<RadioGroup>(form1, group)->ItemIndex(), 0);
+  const auto expect_defaults = [this](QWidget& settings) {
+    for (const char* group : {settings_names::kLevelGroup, settings_names::kNumberKindGroup,
+                              settings_names::kOperationGroup, settings_names::kOperandGroup}) {
+      QCOMPARE(Get<RadioGroup>(settings, group)->ItemIndex(), 0);
     }
-    QVERIFY(!Get<QCheckBox>(form1, "CB1")->isChecked());
-    QVERIFY(Get<QLineEdit>(form1, "Edit1")->isHidden());
-    QVERIFY(Get<QLineEdit>(form1, "ME1")->isHidden());
-    QCOMPARE(Get<QLineEdit>(form1, "ME1")->text(), QStringLiteral("00:00:00"));
+    QVERIFY(!Get<QCheckBox>(settings, settings_names::kTimeLimitedBox)->isChecked());
+    QVERIFY(Get<QLineEdit>(settings, settings_names::kFixedOperandBox)->isHidden());
+    QVERIFY(Get<QLineEdit>(settings, settings_names::kTimeLimitBox)->isHidden());
+    QCOMPARE(Get<QLineEdit>(settings, settings_names::kTimeLimitBox)->text(), QStringLiteral("00:00:00"));
     QCOMPARE(State().Operation, ArithmeticOperation::Add);
     QCOMPARE(OpSign(State().Operation), QStringLiteral("+"));
     QVERIFY(!State().FixedSecond);
@@ -143,30 +152,30 @@ void TestSettingsWindow::settingsResetOnEveryOpening() {
 
   if (way_back == QLatin1String("menu")) {
     for (int round = 0; round < kRounds; ++round) {
-      InSettings([&](QWidget& form1) {
-        choose_everything(form1);
-        Click(form1, "BitBtn2");
+      InSettings([&](QWidget& settings) {
+        choose_everything(settings);
+        Click(settings, settings_names::kExitButton);
       });
       InSettings(expect_defaults);
     }
   } else {
-    InSettings([&](QWidget& form1) {
+    InSettings([&](QWidget& settings) {
       for (int round = 0; round < kRounds; ++round) {
-        choose_everything(form1);
+        choose_everything(settings);
         Within(
-            "Form2", [&] { Click(form1, "BitBtn1"); },
-            [&](QWidget& form2) {
+            pupil_name_names::kWindow, [&] { Click(settings, settings_names::kSolveButton); },
+            [&](QWidget& pupil_name) {
               if (way_back == QLatin1String("cancel")) {
-                Click(form2, "BitBtn2");
+                Click(pupil_name, pupil_name_names::kCancelButton);
               } else {
-                form2.close();
+                pupil_name.close();
               }
             });
-        QVERIFY(form1.isVisible());
-        QVERIFY(!FindWindow(QStringLiteral("Form2"))->isVisible());
-        expect_defaults(form1);
+        QVERIFY(settings.isVisible());
+        QVERIFY(!FindWindow(QString::fromUtf8(pupil_name_names::kWindow))->isVisible());
+        expect_defaults(settings);
       }
-      Click(form1, "BitBtn2");
+      Click(settings, settings_names::kExitButton);
     });
   }
   QVERIFY(answerer_->Texts().isEmpty());
@@ -189,14 +198,14 @@ void TestSettingsWindow::operationChoice() {
   QFETCH(QString, sign);
   QString example;
   InDrill(
-      [&](QWidget& form1) {
+      [&](QWidget& settings) {
         // Away from item 0 first, so the click on item 0 is a change as well.
-        ChooseItem(form1, "RG3", (item + 1) % 4);
-        ChooseItem(form1, "RG3", item);
+        ChooseItem(settings, settings_names::kOperationGroup, (item + 1) % 4);
+        ChooseItem(settings, settings_names::kOperationGroup, item);
         QCOMPARE(State().Operation, operation);
         QCOMPARE(OpSign(State().Operation), sign);
       },
-      QStringLiteral("Оля"), [&](QWidget& form4) { example = Text(form4, "Label1"); });
+      QStringLiteral("Оля"), [&](QWidget& drill) { example = Text(drill, drill_names::kExampleLabel); });
   QVERIFY2(example.contains(sign) && example.endsWith(u'='), qPrintable(example));
   QVERIFY(answerer_->Texts().isEmpty());
 }
@@ -224,24 +233,24 @@ void TestSettingsWindow::fixedNumberBox() {
   QFETCH(QString, message);
   QFETCH(double, operand);
   test::MessageAnswerer& answerer = *answerer_;
-  InSettings([&](QWidget& form1) {
-    ChooseItem(form1, "RG4", 1);
-    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
-    Retype(edit1, typed);
+  InSettings([&](QWidget& settings) {
+    ChooseItem(settings, settings_names::kOperandGroup, 1);
+    auto* fixed_operand_box = Get<QLineEdit>(settings, settings_names::kFixedOperandBox);
+    Retype(fixed_operand_box, typed);
     State().SecondOperand = 7;
-    QTest::keyClick(edit1, Qt::Key_Tab);
+    QTest::keyClick(fixed_operand_box, Qt::Key_Tab);
     if (message.isEmpty()) {
       QVERIFY(answerer.Texts().isEmpty());
       QCOMPARE(State().SecondOperand, operand);
-      QVERIFY(!edit1->hasFocus());
+      QVERIFY(!fixed_operand_box->hasFocus());
     } else {
       QCOMPARE(answerer.Texts(), QStringList{message});
       QCOMPARE(State().SecondOperand, 7.0);
-      QTRY_VERIFY(edit1->hasFocus());
-      QCOMPARE(edit1->text(), typed);
+      QTRY_VERIFY(fixed_operand_box->hasFocus());
+      QCOMPARE(fixed_operand_box->text(), typed);
     }
     answerer.Clear();
-    Click(form1, "BitBtn2");
+    Click(settings, settings_names::kExitButton);
   });
   QVERIFY(answerer.Texts().isEmpty());
 }
@@ -251,11 +260,13 @@ void TestSettingsWindow::arrowKeysChoose_data() {
   QTest::addColumn<int>("from");
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("chosen");
-  QTest::newRow("level, Down") << "RG1" << 0 << int(Qt::Key_Down) << 1;
-  QTest::newRow("level, Up from the first wraps round") << "RG1" << 0 << int(Qt::Key_Up) << 3;
-  QTest::newRow("numbers, Left") << "RG2" << 1 << int(Qt::Key_Left) << 0;
-  QTest::newRow("operation, Right") << "RG3" << 1 << int(Qt::Key_Right) << 2;
-  QTest::newRow("operation, Down from the last wraps round") << "RG3" << 3 << int(Qt::Key_Down) << 0;
+  QTest::newRow("level, Down") << settings_names::kLevelGroup << 0 << int(Qt::Key_Down) << 1;
+  QTest::newRow("level, Up from the first wraps round")
+      << settings_names::kLevelGroup << 0 << int(Qt::Key_Up) << 3;
+  QTest::newRow("numbers, Left") << settings_names::kNumberKindGroup << 1 << int(Qt::Key_Left) << 0;
+  QTest::newRow("operation, Right") << settings_names::kOperationGroup << 1 << int(Qt::Key_Right) << 2;
+  QTest::newRow("operation, Down from the last wraps round")
+      << settings_names::kOperationGroup << 3 << int(Qt::Key_Down) << 0;
 }
 
 // An arrow key in a radio group chooses the next item, moves the focus with it and runs the group's
@@ -265,14 +276,14 @@ void TestSettingsWindow::arrowKeysChoose() {
   QFETCH(int, from);
   QFETCH(int, key);
   QFETCH(int, chosen);
-  InSettings([&](QWidget& form1) {
-    auto* items = Get<RadioGroup>(form1, qPrintable(group));
-    ChooseItem(form1, qPrintable(group), from);
+  InSettings([&](QWidget& settings) {
+    auto* items = Get<RadioGroup>(settings, qPrintable(group));
+    ChooseItem(settings, qPrintable(group), from);
     QVERIFY(items->Item(from)->hasFocus());
     QTest::keyClick(items->Item(from), static_cast<Qt::Key>(key));
     QCOMPARE(items->ItemIndex(), chosen);
     QVERIFY(items->Item(chosen)->hasFocus());
-    if (group == QLatin1String("RG3")) {
+    if (group == QLatin1String(settings_names::kOperationGroup)) {
       QCOMPARE(static_cast<int>(State().Operation), static_cast<int>(ArithmeticOperation::Add) + chosen);
     }
   });
@@ -280,14 +291,14 @@ void TestSettingsWindow::arrowKeysChoose() {
 
 // Tab and Shift+Tab enter a radio group at its chosen item, whichever item is first or last in it.
 void TestSettingsWindow::tabEntersGroupAtChosenItem() {
-  InSettings([&](QWidget& form1) {
-    auto* operation = Get<RadioGroup>(form1, "RG3");
-    auto* numbers = Get<RadioGroup>(form1, "RG4");
+  InSettings([&](QWidget& settings) {
+    auto* operation = Get<RadioGroup>(settings, settings_names::kOperationGroup);
+    auto* numbers = Get<RadioGroup>(settings, settings_names::kOperandGroup);
     numbers->Item(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(numbers->Item(0), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), operation->Item(0));
 
-    ChooseItem(form1, "RG3", 2);
+    ChooseItem(settings, settings_names::kOperationGroup, 2);
     numbers->Item(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(numbers->Item(0), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), operation->Item(2));
@@ -299,19 +310,19 @@ void TestSettingsWindow::tabEntersGroupAtChosenItem() {
 // "Определенным числом" chosen with an arrow key shows the fixed-number box with the focus in it and
 // its text selected, so the digit typed next replaces it.
 void TestSettingsWindow::fixedNumberByKeyboard() {
-  InSettings([&](QWidget& form1) {
-    auto* numbers = Get<RadioGroup>(form1, "RG4");
-    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
+  InSettings([&](QWidget& settings) {
+    auto* numbers = Get<RadioGroup>(settings, settings_names::kOperandGroup);
+    auto* fixed_operand_box = Get<QLineEdit>(settings, settings_names::kFixedOperandBox);
     numbers->Item(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(numbers->Item(0), Qt::Key_Down);
     QCOMPARE(numbers->ItemIndex(), 1);
     QVERIFY(State().FixedSecond);
-    QVERIFY(edit1->isVisible());
-    QTRY_VERIFY(edit1->hasFocus());
-    QCOMPARE(edit1->selectedText(), edit1->text());
-    Type(edit1, QStringLiteral("9"));
-    QCOMPARE(edit1->text(), QStringLiteral("9"));
-    QTest::keyClick(edit1, Qt::Key_Tab);
+    QVERIFY(fixed_operand_box->isVisible());
+    QTRY_VERIFY(fixed_operand_box->hasFocus());
+    QCOMPARE(fixed_operand_box->selectedText(), fixed_operand_box->text());
+    Type(fixed_operand_box, QStringLiteral("9"));
+    QCOMPARE(fixed_operand_box->text(), QStringLiteral("9"));
+    QTest::keyClick(fixed_operand_box, Qt::Key_Tab);
     QCOMPARE(State().SecondOperand, 9.0);
   });
   QVERIFY(answerer_->Texts().isEmpty());
@@ -320,11 +331,11 @@ void TestSettingsWindow::fixedNumberByKeyboard() {
 // Every opening puts the focus on the chosen level, wherever it was when the window last closed.
 void TestSettingsWindow::focusOnEveryOpening() {
   for (int opening = 1; opening <= 2; ++opening) {
-    InSettings([&](QWidget& form1) {
-      auto* level = Get<RadioGroup>(form1, "RG1");
+    InSettings([&](QWidget& settings) {
+      auto* level = Get<RadioGroup>(settings, settings_names::kLevelGroup);
       QTRY_COMPARE(QApplication::focusWidget(), level->Item(0));
-      ChooseItem(form1, "RG1", 2);
-      Get<QPushButton>(form1, "BitBtn1")->setFocus(Qt::TabFocusReason);
+      ChooseItem(settings, settings_names::kLevelGroup, 2);
+      Get<QPushButton>(settings, settings_names::kSolveButton)->setFocus(Qt::TabFocusReason);
     });
   }
 }
@@ -353,30 +364,30 @@ void TestSettingsWindow::timeBox() {
   QFETCH(QString, message);
   QFETCH(int, limit);
   test::MessageAnswerer& answerer = *answerer_;
-  InSettings([&](QWidget& form1) {
-    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
+  InSettings([&](QWidget& settings) {
+    ClickIndicator(Get<QCheckBox>(settings, settings_names::kTimeLimitedBox));
     QVERIFY(State().TimeLimited);
-    auto* me1 = Get<QLineEdit>(form1, "ME1");
-    QTest::mouseClick(me1, Qt::LeftButton);
-    Retype(me1, typed);
+    auto* time_limit_box = Get<QLineEdit>(settings, settings_names::kTimeLimitBox);
+    QTest::mouseClick(time_limit_box, Qt::LeftButton);
+    Retype(time_limit_box, typed);
     State().TimeLimit = 5;
-    QTest::keyClick(me1, Qt::Key_Tab);
+    QTest::keyClick(time_limit_box, Qt::Key_Tab);
     if (message.isEmpty()) {
       QVERIFY(answerer.Texts().isEmpty());
       QCOMPARE(State().TimeLimit, limit);
     } else {
       QCOMPARE(answerer.Texts(), QStringList{message});
       QCOMPARE(State().TimeLimit, 5);
-      QTRY_VERIFY(me1->hasFocus());
+      QTRY_VERIFY(time_limit_box->hasFocus());
     }
     answerer.Clear();
     // Clearing the check box drops whatever limit was read.
-    ClickIndicator(Get<QCheckBox>(form1, "CB1"));
-    QVERIFY(me1->isHidden());
+    ClickIndicator(Get<QCheckBox>(settings, settings_names::kTimeLimitedBox));
+    QVERIFY(time_limit_box->isHidden());
     QVERIFY(!State().TimeLimited);
     QCOMPARE(State().TimeLimit, 0);
     QVERIFY(answerer.Texts().isEmpty());
-    Click(form1, "BitBtn2");
+    Click(settings, settings_names::kExitButton);
   });
 }
 
@@ -384,24 +395,24 @@ void TestSettingsWindow::timeBox() {
 // checked until the pupil moves on inside this window.
 void TestSettingsWindow::switchingWindowsLeavesNoBox() {
   test::MessageAnswerer& answerer = *answerer_;
-  InSettings([&](QWidget& form1) {
-    ChooseItem(form1, "RG4", 1);
-    auto* edit1 = Get<QLineEdit>(form1, "Edit1");
-    QTRY_VERIFY(edit1->hasFocus());
-    Retype(edit1, QStringLiteral("abc"));
+  InSettings([&](QWidget& settings) {
+    ChooseItem(settings, settings_names::kOperandGroup, 1);
+    auto* fixed_operand_box = Get<QLineEdit>(settings, settings_names::kFixedOperandBox);
+    QTRY_VERIFY(fixed_operand_box->hasFocus());
+    Retype(fixed_operand_box, QStringLiteral("abc"));
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     other.close();
-    form1.activateWindow();
-    QVERIFY(test::WaitForActive(form1));
+    settings.activateWindow();
+    QVERIFY(test::WaitForActive(settings));
     QVERIFY(answerer.Texts().isEmpty());
-    QTRY_VERIFY(edit1->hasFocus());
-    QTest::keyClick(edit1, Qt::Key_Tab);
+    QTRY_VERIFY(fixed_operand_box->hasFocus());
+    QTest::keyClick(fixed_operand_box, Qt::Key_Tab);
     QCOMPARE(answerer.Texts(), QStringList{QStringLiteral("Неверно введено число")});
     answerer.Clear();
-    Click(form1, "BitBtn2");
+    Click(settings, settings_names::kExitButton);
   });
   QVERIFY(answerer.Texts().isEmpty());
 }
@@ -411,22 +422,19 @@ void TestSettingsWindow::solveClick_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<int>("operation_item");
   QTest::addColumn<QString>("message");
-  QTest::newRow("letters in the fixed-number box") << "Edit1"
-                                                   << "abc" << 0 << "Неверно введено число";
-  QTest::newRow("an impossible time") << "ME1"
-                                      << "250000" << 0 << "Неверно введено время";
-  QTest::newRow("a time with a blank digit") << "ME1"
-                                             << "0000" << 0 << "Введите время полностью";
-  QTest::newRow("dividing by a fixed 0") << "Edit1"
-                                         << "0" << 3 << "Неверно введено число";
-  QTest::newRow("multiplying by a number too large") << "Edit1"
-                                                     << "1e308" << 2 << "Неверно введено число";
-  QTest::newRow("adding a fixed 0") << "Edit1"
-                                    << "0" << 0 << "";
-  QTest::newRow("dividing by a negative fraction") << "Edit1"
-                                                   << "-0,5" << 3 << "";
-  QTest::newRow("a good time") << "ME1"
-                               << "000030" << 0 << "";
+  QTest::newRow("letters in the fixed-number box")
+      << settings_names::kFixedOperandBox << "abc" << 0 << "Неверно введено число";
+  QTest::newRow("an impossible time")
+      << settings_names::kTimeLimitBox << "250000" << 0 << "Неверно введено время";
+  QTest::newRow("a time with a blank digit")
+      << settings_names::kTimeLimitBox << "0000" << 0 << "Введите время полностью";
+  QTest::newRow("dividing by a fixed 0")
+      << settings_names::kFixedOperandBox << "0" << 3 << "Неверно введено число";
+  QTest::newRow("multiplying by a number too large")
+      << settings_names::kFixedOperandBox << "1e308" << 2 << "Неверно введено число";
+  QTest::newRow("adding a fixed 0") << settings_names::kFixedOperandBox << "0" << 0 << "";
+  QTest::newRow("dividing by a negative fraction") << settings_names::kFixedOperandBox << "-0,5" << 3 << "";
+  QTest::newRow("a good time") << settings_names::kTimeLimitBox << "000030" << 0 << "";
 }
 
 // "Решать!" clicked while the focus is still in a box: the box is checked first, and a refusal drops
@@ -437,33 +445,33 @@ void TestSettingsWindow::solveClick() {
   QFETCH(int, operation_item);
   QFETCH(QString, message);
   test::MessageAnswerer& answerer = *answerer_;
-  InSettings([&](QWidget& form1) {
-    ChooseItem(form1, "RG3", operation_item);
-    if (box == QLatin1String("Edit1")) {
-      ChooseItem(form1, "RG4", 1);
+  InSettings([&](QWidget& settings) {
+    ChooseItem(settings, settings_names::kOperationGroup, operation_item);
+    if (box == QLatin1String(settings_names::kFixedOperandBox)) {
+      ChooseItem(settings, settings_names::kOperandGroup, 1);
     } else {
-      ClickIndicator(Get<QCheckBox>(form1, "CB1"));
-      QTest::mouseClick(Get<QLineEdit>(form1, "ME1"), Qt::LeftButton);
+      ClickIndicator(Get<QCheckBox>(settings, settings_names::kTimeLimitedBox));
+      QTest::mouseClick(Get<QLineEdit>(settings, settings_names::kTimeLimitBox), Qt::LeftButton);
     }
-    auto* edit = Get<QLineEdit>(form1, qPrintable(box));
+    auto* edit = Get<QLineEdit>(settings, qPrintable(box));
     QTRY_VERIFY(edit->hasFocus());
     Retype(edit, typed);
-    const Intercept name_window("Form2");
-    Click(form1, "BitBtn1");
+    const Intercept name_window(pupil_name_names::kWindow);
+    Click(settings, settings_names::kSolveButton);
     if (message.isEmpty()) {
       QCOMPARE(name_window.Count(), 1);
       QVERIFY(answerer.Texts().isEmpty());
     } else {
       QCOMPARE(name_window.Count(), 0);
       QCOMPARE(answerer.Texts(), QStringList{message});
-      QVERIFY(form1.isVisible());
+      QVERIFY(settings.isVisible());
       QVERIFY(edit->isVisible());
       QTRY_VERIFY(edit->hasFocus());
       // The refusal is not repeated once the click is over.
       QCoreApplication::processEvents();
       QCOMPARE(answerer.Texts().size(), 1);
     }
-    Click(form1, "BitBtn2");
+    Click(settings, settings_names::kExitButton);
   });
 }
 
