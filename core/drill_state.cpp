@@ -48,7 +48,8 @@ void ApplySettings(DrillState& state, Level level, NumberKind number_kind) {
 
   state.Divisor = number_kind == NumberKind::Decimal ? kDivisors[index] : 1;
   state.MaxFirst = kMaxFirst[index];
-  const bool add_or_subtract = state.Operation == ArithmeticOperation::Add || state.Operation == ArithmeticOperation::Subtract;
+  const bool add_or_subtract =
+      state.Operation == ArithmeticOperation::Add || state.Operation == ArithmeticOperation::Subtract;
   if (used <= Level::Intermediate) {
     state.MaxSecond = 10;
   } else {
