@@ -12,21 +12,12 @@
 #include "sheets/subtraction_sheet.h"
 #include "sheets/two_step_sheet.h"
 #include "sheets/unit_reduction_sheet.h"
+#include "tests/sheets/sheet_names.h"
 
 #include <QtGlobal>
 
 namespace cifrolad::test {
 namespace {
-
-namespace addition = addition_sheet_names;
-namespace subtraction = subtraction_sheet_names;
-namespace perimeter = perimeter_sheet_names;
-namespace grade2 = grade2_composite_sheet_names;
-namespace grade3 = grade3_composite_sheet_names;
-namespace motion = motion_sheet_names;
-namespace two_step = two_step_sheet_names;
-namespace unit_reduction = unit_reduction_sheet_names;
-namespace area = area_sheet_names;
 
 // n is a whole multiple of d; false for d = 0, so a relation never divides by zero.
 bool Divides(std::int64_t d, std::int64_t n) {

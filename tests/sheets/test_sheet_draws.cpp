@@ -15,6 +15,7 @@
 #include "sheets/two_step_sheet.h"
 #include "sheets/unit_reduction_sheet.h"
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/sheets/sheet_names.h"
 #include "tests/sheets/sheet_rules.h"
 #include "tests/support/test_main.h"
 
@@ -355,15 +356,6 @@ void SheetDrawsTest::workedExamples_data() {
     QTest::addRow("%s %s", window, example)
         << QString::fromLatin1(window) << problem - 1 << shown << QString::fromUtf8(typed) << outcome;
   };
-  namespace addition = addition_sheet_names;
-  namespace subtraction = subtraction_sheet_names;
-  namespace perimeter = perimeter_sheet_names;
-  namespace grade2 = grade2_composite_sheet_names;
-  namespace grade3 = grade3_composite_sheet_names;
-  namespace motion = motion_sheet_names;
-  namespace two_step = two_step_sheet_names;
-  namespace unit_reduction = unit_reduction_sheet_names;
-  namespace area = area_sheet_names;
   using enum Outcome;
   // Addition: the sum, not the product; the last box keeps the focus.
   row(addition::kWindow, "2: A=3 B=4", 2, {3, 4}, "7", Right);

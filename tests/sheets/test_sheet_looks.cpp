@@ -14,6 +14,7 @@
 #include "sheets/two_step_sheet.h"
 #include "sheets/unit_reduction_sheet.h"
 #include "tests/sheets/sheet_fixture.h"
+#include "tests/sheets/sheet_names.h"
 #include "tests/sheets/sheet_rules.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/test_main.h"
@@ -284,15 +285,6 @@ void SheetLooksTest::pieceTexts_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("blue");  // a letter or a legend caption; else black words
-  namespace addition = addition_sheet_names;
-  namespace subtraction = subtraction_sheet_names;
-  namespace perimeter = perimeter_sheet_names;
-  namespace grade2 = grade2_composite_sheet_names;
-  namespace grade3 = grade3_composite_sheet_names;
-  namespace motion = motion_sheet_names;
-  namespace two_step = two_step_sheet_names;
-  namespace unit_reduction = unit_reduction_sheet_names;
-  namespace area = area_sheet_names;
   const auto row = [](const char* window, const char* label, const char* text, bool blue) {
     QTest::addRow("%s %s", window, label)
         << QString::fromLatin1(window) << QString::fromLatin1(label) << QString::fromUtf8(text) << blue;
