@@ -1,5 +1,6 @@
 #include "common/look/ui_defaults.h"
 
+#include "common/look/font_files.h"
 #include "common/look/program_style.h"
 
 #include <QApplication>
@@ -13,12 +14,10 @@
 
 namespace cifrolad {
 
-namespace {
-const QString kFamily = QStringLiteral("MS Sans Serif");
-}  // namespace
-
 void RegisterFontSubstitutions() {
-  QFont::insertSubstitutions(kFamily, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  AddProgramFonts();
+  QFont::insertSubstitutions(WindowFontFamily(),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 namespace {
@@ -79,7 +78,7 @@ void UseOwnStyleAndPalette() {
 }
 
 QFont UiFont(int pixel_size, unsigned style) {
-  QFont font(kFamily);
+  QFont font(WindowFontFamily());
   font.setPixelSize(pixel_size);
   font.setBold((style & kBold) != 0);
   font.setItalic((style & kItalic) != 0);

@@ -28,7 +28,8 @@ enum FontStyle : unsigned {
 };
 
 // "MS Sans Serif" is what the windows are drawn for; on Linux it is Liberation Sans (the same metrics
-// as Arial, with Cyrillic), else DejaVu Sans. Call once before the first window is made.
+// as Arial, with Cyrillic), else DejaVu Sans; on Windows, the program's own Liberation Sans (font_files.h).
+// Call once, after the application object is made and before the first window.
 void RegisterFontSubstitutions();
 
 // The windows are drawn in Qt's Fusion style with a light palette of their own, whatever the desktop's
