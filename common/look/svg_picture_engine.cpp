@@ -1,5 +1,7 @@
 #include "common/look/svg_picture_engine.h"
 
+#include "common/look/svg_drawing.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -8,7 +10,6 @@
 #include <QRectF>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QtGlobal>
 
 namespace cifrolad {
@@ -27,7 +28,7 @@ SvgPictureEngine::SvgPictureEngine(const QString& path) {
   if (file.open(QIODevice::ReadOnly)) {
     contents_ = file.readAll();
   }
-  drawable_ = !contents_.isEmpty() && QSvgRenderer(contents_).isValid();
+  drawable_ = !contents_.isEmpty() && SvgDrawable(contents_);
 }
 
 QIcon SvgPictureEngine::Icon(const QString& path) {
@@ -52,9 +53,7 @@ QPixmap SvgPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QSvgRenderer renderer(contents_);
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    DrawSvg(painter, contents_, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     picture = QPixmap::fromImage(image);
   } else {

@@ -13,11 +13,11 @@ class QRect;
 
 namespace cifrolad {
 
-// Draws an SVG picture for QIcon with Qt SVG's renderer alone. Qt's own SVG icon engine is a plugin that
-// some systems pack apart and leave out (Debian 13), where a QIcon made from an SVG file is silently null;
-// this engine needs nothing but the library we link. Each size is rendered once, at the device pixels it
-// is asked for, so a picture stays sharp at every screen scale; the other modes (disabled, selected) come
-// from the style, as they do for any picture.
+// Draws an SVG picture for QIcon with Qt SVG's renderer alone (svg_drawing.h). Qt's own SVG icon engine is a
+// plugin that some systems pack apart and leave out (Debian 13), where a QIcon made from an SVG file is
+// silently null; this engine needs nothing but the library we link. Each size is rendered once, at the device
+// pixels it is asked for, so a picture stays sharp at every screen scale; the other modes (disabled,
+// selected) come from the style, as they do for any picture.
 class SvgPictureEngine : public QIconEngine {
  public:
   explicit SvgPictureEngine(const QString& path);
