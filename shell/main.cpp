@@ -1,3 +1,4 @@
+#include "shell/display_presence.h"
 #include "shell/display_start_watch.h"
 #include "shell/platform_choice.h"
 #include "shell/startup.h"
@@ -175,10 +176,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
   }
 
   // Without a display Qt would abort with a long message; one clear line is kinder.
-  const bool has_display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
-                           std::getenv("QT_QPA_PLATFORM") != nullptr ||
-                           parser.isSet(QStringLiteral("platform"));
-  if (!has_display) {
+  if (!cifrolad::DisplayNamed(&qgetenv, parser.isSet(QStringLiteral("platform")))) {
     std::fputs(texts.no_display, stderr);
     return EXIT_FAILURE;
   }
