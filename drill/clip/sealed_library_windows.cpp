@@ -1,10 +1,12 @@
 #include "drill/clip/sealed_library.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <windows.h>
+
+#include <string>
 
 namespace cifrolad {
 namespace {
