@@ -47,7 +47,7 @@ class ClipDecoder {
 
 // The one function the module exports, under this name: a new decoder for the caller to delete, or null.
 // The name carries the version of this interface, so a module built for another version is not taken
-// for one of this version.
+// for one of this version. On Windows the name is also in drill/clip/module/cifrolad_clip.def.
 using NewClipDecoderFunction = ClipDecoder* (*)();
 inline constexpr char kNewClipDecoderName[] = "cifrolad_new_clip_decoder_2";
 
