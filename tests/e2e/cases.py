@@ -443,7 +443,9 @@ def clip_on_show(window):
 def drill_clip_leaves_the_focus_in_the_answer_box(s):
     """With a "bart.avi" beside the program, a wrong answer plays it over the answer box, which keeps
     the focus all the while: typed keys are dropped, Enter stops the clip and judges nothing, and the
-    same example is then answered right in the emptied box."""
+    same example is then answered right in the emptied box. The drill goes on to its result, which
+    counts the wrong answer the clip followed. (The Debian package's own tests run this case against
+    the installed program: its clip module is the one that plays.)"""
     solve_at_the_defaults(s)
     start_drill(s, "Оля")
 
@@ -474,6 +476,13 @@ def drill_clip_leaves_the_focus_in_the_answer_box(s):
     before, after = answer(s, written(answer_of(example)), written(answer_of(example)))
     check(before == example.group(0), f"the example {before!r} is not the one answered wrongly")
     check(clip_on_show(s.screen.window(DRILL)) is None, "a right answer played the clip")
+
+    for _ in range(2):
+        value = written(answer_of(s.expect(DRILL, "an example", example_of)))
+        answer(s, value, value)
+    # One error in three solved examples is a third: the mark 4. The drill has no time limit.
+    finish_and_check_result(s, "Оля", 3, 1, "4", 24 * 3600)
+    leave_result_and_cancel(s)
 
 
 @case("alt_f4_walks_down_the_drill_stack")
