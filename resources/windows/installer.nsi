@@ -63,17 +63,16 @@ FunctionEnd
 Section
   SetOutPath "$INSTDIR"
   File /r "${FOLDER}\*.*"
-  File "/oname=cifrolad.ico" "${ICON}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The shortcut starts the program in its own folder (the output path): a "bart.avi" the administrator
   ; puts beside cifrolad.exe plays for every pupil of the machine.
-  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\cifrolad.exe" "" "$INSTDIR\cifrolad.ico" 0
+  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\cifrolad.exe"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\cifrolad.ico"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\cifrolad.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -91,7 +90,6 @@ Section "Uninstall"
   RMDir /r "$INSTDIR\licences"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\cifrolad.exe"
-  Delete "$INSTDIR\cifrolad.ico"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
