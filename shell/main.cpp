@@ -1,3 +1,4 @@
+#include "shell/console_text.h"
 #include "shell/display_presence.h"
 #include "shell/display_start_watch.h"
 #include "shell/platform_choice.h"
@@ -84,7 +85,8 @@ constexpr ConsoleTexts kRussian{
 };
 
 // Messages follow the locale category for messages, chosen the POSIX way: LC_ALL overrides LC_MESSAGES, which
-// overrides LANG. The environment is read directly because this runs before any Qt application object exists.
+// overrides LANG; where none is set, the system's language (console_text.h). The environment is read directly
+// because this runs before any Qt application object exists.
 const ConsoleTexts& TextsForLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
@@ -92,11 +94,11 @@ const ConsoleTexts& TextsForLocale() {
       return std::strncmp(value, "ru", 2) == 0 ? kRussian : kEnglish;
     }
   }
-  return kEnglish;
+  return cifrolad::SystemLanguageIsRussian() ? kRussian : kEnglish;
 }
 
 void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
+  cifrolad::WriteConsoleText(stream, text.toUtf8().constData());
 }
 
 // Options that QGuiApplication and QApplication take out of argv themselves. They are declared here only so
@@ -156,28 +158,28 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
     } else {
       Print(stderr, QString::fromUtf8(texts.bad_command_line) + parser.errorText() + QLatin1Char('\n'));
     }
-    std::fputs(texts.see_help, stderr);
+    cifrolad::WriteConsoleText(stderr, texts.see_help);
     return kUsageError;
   }
   if (parser.isSet(help_option)) {
-    std::fputs(texts.help, stdout);
+    cifrolad::WriteConsoleText(stdout, texts.help);
     return EXIT_SUCCESS;
   }
   if (parser.isSet(version_option)) {
-    std::fputs("cifrolad " CIFROLAD_VERSION "\n", stdout);
+    cifrolad::WriteConsoleText(stdout, "cifrolad " CIFROLAD_VERSION "\n");
     return EXIT_SUCCESS;
   }
   // The program opens no files named on its command line; a stray word is more likely a typing slip.
   if (!parser.positionalArguments().isEmpty()) {
     Print(stderr, QString::fromUtf8(texts.unexpected_word) + parser.positionalArguments().constFirst() +
                       QString::fromUtf8(texts.closing_quote));
-    std::fputs(texts.see_help, stderr);
+    cifrolad::WriteConsoleText(stderr, texts.see_help);
     return kUsageError;
   }
 
   // Without a display Qt would abort with a long message; one clear line is kinder.
   if (!cifrolad::DisplayNamed(&qgetenv, parser.isSet(QStringLiteral("platform")))) {
-    std::fputs(texts.no_display, stderr);
+    cifrolad::WriteConsoleText(stderr, texts.no_display);
     return EXIT_FAILURE;
   }
   const QByteArray platform = cifrolad::PreferredPlatform(&qgetenv, parser.isSet(QStringLiteral("platform")));
