@@ -19,10 +19,10 @@ class ClipDecoder {
 
   virtual ~ClipDecoder() = default;
 
-  // Opens the first decodable video stream of the AVI file at `path` (in the file system's encoding);
-  // false, with nothing held open, when the file is missing, unreadable, not an AVI, holds no video the
-  // decoder knows, or when `interrupted` ended the open. `interrupted` is asked again by every later
-  // ReadFrame, so `context` must outlive the decoder's use.
+  // Opens the first decodable video stream of the AVI file at `path` (as DecoderPath spells it,
+  // decoder_path.h); false, with nothing held open, when the file is missing, unreadable, not an AVI, holds
+  // no video the decoder knows, or when `interrupted` ended the open. `interrupted` is asked again by every
+  // later ReadFrame, so `context` must outlive the decoder's use.
   virtual bool Open(const char* path, InterruptCheck interrupted, void* context) = 0;
 
   // Frames per second of the clip, or 0 when the file does not say.

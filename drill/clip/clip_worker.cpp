@@ -2,10 +2,10 @@
 
 #include "drill/clip/clip_decoder.h"
 #include "drill/clip/clip_module.h"
+#include "drill/clip/decoder_path.h"
 #include "drill/clip/play_control.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +87,7 @@ void ClipWorker::Prepare(int preparation, const Locate& locate, QSize max_size,
   Interruption interruption{control_.get(), preparation, &now};
   const std::unique_ptr<ClipDecoder> decoder = ClipModule::NewDecoder(module_folder_);
   interruption.SetDeadline(wait);
-  const QByteArray file = QFile::encodeName(path);
+  const QByteArray file = DecoderPath(path);
   if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
       decoder->ReadFrame()) {
     const QSize size = DisplaySize(QSize(decoder->FrameWidth(), decoder->FrameHeight()), max_size);
@@ -120,7 +120,7 @@ void ClipWorker::Play(int play, const Locate& locate, QSize max_size,
   }
   interruption.SetDeadline(first_frame_wait);
   emit Opening(play);
-  const QByteArray file = QFile::encodeName(path);
+  const QByteArray file = DecoderPath(path);
   int frames = 0;
   if (decoder && decoder->Open(file.constData(), &Interruption::Check, &interruption) &&
       decoder->ReadFrame()) {
