@@ -4,6 +4,7 @@
 #include "common/window/accessibility.h"
 #include "core/random.h"
 #include "drill/clip/clip_player.h"
+#include "shell/immediate_exit.h"
 #include "shell/main_window.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QSize>
 #include <QString>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace cifrolad {
@@ -45,8 +45,7 @@ std::unique_ptr<Program> StartUp() {
 
 void EndProcess(int status) {
   if (ClipPlayer::DecodingThreadLeft()) {
-    std::fflush(nullptr);
-    std::_Exit(status);
+    ExitImmediately(status);
   }
   std::exit(status);
 }
