@@ -1,19 +1,18 @@
-// Drawing an SVG picture, with Qt SVG where the build has it. A build whose Qt lacks the module
-// (CIFROLAD_WITH_QT_SVG=OFF, for a system where no Qt SVG could be built) draws no pictures: every button
-// then shows its text alone, as it does for a picture that cannot be read (svg_picture_engine.h).
+// Drawing an SVG picture with Qt SVG. The program draws its button pictures with it where the target's Qt
+// has the module (button_picture_svg.cpp); elsewhere tools/draw_pictures draws them with this very code on
+// the build machine, so both show the same pixels (drawn_picture.h).
 #pragma once
 
 #include <QByteArray>
-
-class QPainter;
-class QRectF;
+#include <QImage>
+#include <QSize>
 
 namespace cifrolad {
 
-// Whether `contents` is an SVG picture this build can draw.
+// Whether `contents` is an SVG picture Qt SVG can draw.
 bool SvgDrawable(const QByteArray& contents);
 
-// Draws the picture `contents` into `bounds`, keeping its aspect ratio.
-void DrawSvg(QPainter& painter, const QByteArray& contents, const QRectF& bounds);
+// The picture `contents` drawn into a transparent premultiplied image of `size`, keeping its aspect ratio.
+QImage DrawSvg(const QByteArray& contents, const QSize& size);
 
 }  // namespace cifrolad

@@ -20,9 +20,6 @@ constexpr char kTableIconSize[] = "tableIconSize";
 constexpr char kTableScale[] = "tableScale";
 // Space kept between two pieces of one line when the first has grown into the second.
 constexpr int kPieceGap = 3;
-// Below this the smallest texts of the windows (11 px) could no longer be read; a window that would
-// need less is laid out at this scale and moved into the screen's free area from its top-left corner.
-constexpr double kSmallestScale = 0.5;
 
 // Scaling every edge in the window's coordinates keeps what touches in the table touching, and what
 // lies inside a panel inside it, whatever the rounding.
@@ -133,7 +130,7 @@ bool FitTableLayout(QWidget& window, QSize room) {
   const QSize client = table.toRect().size();
   const double fit = std::min({1.0, static_cast<double>(room.width()) / client.width(),
                                static_cast<double>(room.height()) / client.height()});
-  const double scale = std::max(fit, kSmallestScale);
+  const double scale = std::max(fit, kSmallestTableScale);
   if (scale == TableScale(window)) {
     return false;
   }

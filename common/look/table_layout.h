@@ -16,6 +16,10 @@ class QWidget;
 
 namespace cifrolad {
 
+// Below this the smallest texts of the windows (11 px) could no longer be read; a window that would
+// need less is laid out at this scale and moved into the screen's free area from its top-left corner.
+inline constexpr double kSmallestTableScale = 0.5;
+
 // Records a control's (or a window's client area's) table geometry, and its font where it has its own.
 void KeepTableLayout(QWidget& widget, const QRect& rect, const std::optional<QFont>& font = std::nullopt);
 

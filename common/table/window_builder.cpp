@@ -1,8 +1,8 @@
 #include "common/table/window_builder.h"
 
+#include "common/look/button_picture.h"
 #include "common/look/panel.h"
 #include "common/look/radio_group.h"
-#include "common/look/svg_picture_engine.h"
 #include "common/look/table_layout.h"
 #include "common/window/accessibility.h"
 #include "common/window/frame_metrics.h"
@@ -21,6 +21,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
 
 #include <map>
 #include <optional>
@@ -30,13 +31,13 @@ namespace cifrolad {
 namespace {
 
 // A button picture, read once for all the buttons that show it: copies of an icon share its drawing,
-// which renders the SVG once per size it is asked for.
+// which draws the picture once per size it is asked for.
 const QIcon& Picture(const char* path) {
   static QHash<QString, QIcon> pictures;
   const QString key = QString::fromUtf8(path);
   auto found = pictures.find(key);
   if (found == pictures.end()) {
-    found = pictures.insert(key, SvgPictureEngine::Icon(key));
+    found = pictures.insert(key, ButtonPicture(key));
   }
   return *found;
 }
@@ -77,7 +78,7 @@ QWidget* MakeControl(Window& window, const ControlData& control, QWidget* parent
       auto* button = new QPushButton(text, parent);
       if (control.picture != nullptr) {
         button->setIcon(Picture(control.picture));
-        button->setIconSize(QSize(16, 16));
+        button->setIconSize(QSize(kButtonPictureSide, kButtonPictureSide));
       }
       // Enter on a focused button clicks it, as Space does.
       button->setAutoDefault(true);

@@ -1,7 +1,7 @@
-// The button pictures are drawn by the program itself from their SVG files, with no icon-engine plugin:
-// every picture sharp at each screen scale, its disabled look from the style, and a file that cannot be
-// drawn said once and shown as a button without a picture rather than as a crash.
-#include "common/look/svg_picture_engine.h"
+// The button pictures are drawn by the program itself, with no icon-engine plugin: every picture sharp at
+// each screen scale, its disabled look from the style, and a file that cannot be drawn said once and shown
+// as a button without a picture rather than as a crash.
+#include "common/look/button_picture.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -11,7 +11,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
+#include <QRect>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +23,9 @@
 using namespace cifrolad;
 
 namespace {
+
+// The size a button asks its picture for, in the window tables' pixels.
+constexpr QSize kPictureSize(kButtonPictureSide, kButtonPictureSide);
 
 // The share of a picture's pixels that are not transparent.
 double CoveredShare(const QImage& image) {
@@ -54,19 +60,19 @@ class TestButtonPictures : public QObject {
   void drawnSharpAtEveryScale() {
     QFETCH(QString, path);
     QFETCH(qreal, scale);
-    const QIcon icon = SvgPictureEngine::Icon(path);
+    const QIcon icon = ButtonPicture(path);
     QVERIFY(!icon.isNull());
 
     // Rendered at the screen's own pixels, not scaled up from a smaller drawing.
-    const int device_side = qRound(16 * scale);
-    const QPixmap normal = icon.pixmap(QSize(16, 16), scale);
+    const int device_side = qRound(kButtonPictureSide * scale);
+    const QPixmap normal = icon.pixmap(kPictureSize, scale);
     QCOMPARE(normal.size(), QSize(device_side, device_side));
     QCOMPARE(normal.devicePixelRatio(), scale);
     const QImage drawn = normal.toImage();
     QVERIFY2(CoveredShare(drawn) > 0.15, "the picture is (nearly) empty");
 
     // A disabled button shows the same picture, greyed by the style.
-    const QImage disabled = icon.pixmap(QSize(16, 16), scale, QIcon::Disabled).toImage();
+    const QImage disabled = icon.pixmap(kPictureSize, scale, QIcon::Disabled).toImage();
     QCOMPARE(disabled.size(), drawn.size());
     QVERIFY(CoveredShare(disabled) > 0.15);
     QVERIFY(disabled.convertToFormat(QImage::Format_ARGB32) != drawn.convertToFormat(QImage::Format_ARGB32));
@@ -92,16 +98,16 @@ class TestButtonPictures : public QObject {
       file.write(contents);
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture.svg cannot be drawn")));
-    const QIcon icon = SvgPictureEngine::Icon(path);
+    const QIcon icon = ButtonPicture(path);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
 
     QVERIFY(icon.isNull());
-    QVERIFY(icon.pixmap(QSize(16, 16), 2.0).isNull());
+    QVERIFY(icon.pixmap(kPictureSize, 2.0).isNull());
     // Painting it, as a button would, draws nothing and says nothing more.
     QImage canvas(32, 32, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    QIcon(icon).paint(&painter, QRect(0, 0, 16, 16));
+    QIcon(icon).paint(&painter, QRect(QPoint(0, 0), kPictureSize));
     painter.end();
     QCOMPARE(CoveredShare(canvas), 0.0);
   }

@@ -1,7 +1,9 @@
 #include "common/look/svg_drawing.h"
 
 #include <QPainter>
+#include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QSvgRenderer>
 
 namespace cifrolad {
@@ -10,10 +12,15 @@ bool SvgDrawable(const QByteArray& contents) {
   return QSvgRenderer(contents).isValid();
 }
 
-void DrawSvg(QPainter& painter, const QByteArray& contents, const QRectF& bounds) {
+QImage DrawSvg(const QByteArray& contents, const QSize& size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
   QSvgRenderer renderer(contents);
   renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-  renderer.render(&painter, bounds);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  return image;
 }
 
 }  // namespace cifrolad

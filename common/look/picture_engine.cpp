@@ -1,16 +1,13 @@
-#include "common/look/svg_picture_engine.h"
-
-#include "common/look/svg_drawing.h"
+#include "common/look/picture_engine.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <QRectF>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtGlobal>
+
+#include <utility>
 
 namespace cifrolad {
 
@@ -23,24 +20,17 @@ quint64 RenderedKey(const QSize& size, QIcon::Mode mode) {
 
 }  // namespace
 
-SvgPictureEngine::SvgPictureEngine(const QString& path) {
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
-    contents_ = file.readAll();
-  }
-  drawable_ = !contents_.isEmpty() && SvgDrawable(contents_);
-}
+PictureEngine::PictureEngine(Drawing drawing) : drawing_(std::move(drawing)) {}
 
-QIcon SvgPictureEngine::Icon(const QString& path) {
-  auto* engine = new SvgPictureEngine(path);
-  if (!engine->drawable_) {
+QIcon PictureEngine::Icon(const QString& path, Drawing drawing) {
+  if (!drawing) {
     qWarning("cifrolad: the picture %s cannot be drawn; its buttons show their text alone", qPrintable(path));
   }
-  return QIcon(engine);
+  return QIcon(new PictureEngine(std::move(drawing)));
 }
 
-QPixmap SvgPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-  if (!drawable_ || size.isEmpty()) {
+QPixmap PictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+  if (!drawing_ || size.isEmpty()) {
     return {};
   }
   const quint64 cache_key = RenderedKey(size, mode);
@@ -50,12 +40,7 @@ QPixmap SvgPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
   }
   QPixmap picture;
   if (mode == QIcon::Normal || mode == QIcon::Active) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    DrawSvg(painter, contents_, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    picture = QPixmap::fromImage(image);
+    picture = QPixmap::fromImage(drawing_(size));
   } else {
     // Disabled and selected pictures are the style's variation of the normal one, as for any other icon.
     const QPixmap normal = pixmap(size, QIcon::Normal, state);
@@ -67,7 +52,7 @@ QPixmap SvgPictureEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
   return picture;
 }
 
-QPixmap SvgPictureEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) {
+QPixmap PictureEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) {
   // QIcon hands over the size in device pixels up to Qt 6.7 and in logical pixels from Qt 6.8 on.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
   const QSize device_size(qRound(size.width() * scale), qRound(size.height() * scale));
@@ -79,7 +64,7 @@ QPixmap SvgPictureEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIco
   return picture;
 }
 
-void SvgPictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
+void PictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
   const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
   const QSize device_size(qRound(rect.width() * ratio), qRound(rect.height() * ratio));
   QPixmap picture = pixmap(device_size, mode, state);
@@ -87,16 +72,16 @@ void SvgPictureEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode m
   painter->drawPixmap(rect, picture);
 }
 
-QIconEngine* SvgPictureEngine::clone() const {
-  return new SvgPictureEngine(*this);
+QIconEngine* PictureEngine::clone() const {
+  return new PictureEngine(*this);
 }
 
-QString SvgPictureEngine::key() const {
-  return QStringLiteral("cifrolad-svg");
+QString PictureEngine::key() const {
+  return QStringLiteral("cifrolad-picture");
 }
 
-bool SvgPictureEngine::isNull() {
-  return !drawable_;
+bool PictureEngine::isNull() {
+  return !drawing_;
 }
 
 }  // namespace cifrolad
