@@ -4,15 +4,13 @@
 #include "common/window/accessibility.h"
 #include "core/random.h"
 #include "drill/clip/clip_player.h"
-#include "shell/immediate_exit.h"
 #include "shell/main_window.h"
+#include "shell/process_finish.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QSize>
 #include <QString>
-
-#include <cstdlib>
 
 namespace cifrolad {
 namespace {
@@ -44,10 +42,7 @@ std::unique_ptr<Program> StartUp() {
 }
 
 void EndProcess(int status) {
-  if (ClipPlayer::DecodingThreadLeft()) {
-    ExitImmediately(status);
-  }
-  std::exit(status);
+  FinishProcess(status, ClipPlayer::DecodingThreadLeft());
 }
 
 }  // namespace cifrolad

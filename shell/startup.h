@@ -17,9 +17,8 @@ namespace cifrolad {
 // shown. Needs a QApplication. The program ends when the main window closes.
 std::unique_ptr<Program> StartUp();
 
-// Ends the process with `status`, once the application object is gone. A clip's decoding thread still
-// loading the clip module (a hung disk or file system) holds the system loader's lock, which a normal exit
-// waits for: then the process ends without its exit handlers, its output written out first.
+// Ends the process with `status`, once the application object is gone, in the way that no thread still
+// ending or stuck in the system's loader can hold up (process_finish.h).
 [[noreturn]] void EndProcess(int status);
 
 }  // namespace cifrolad

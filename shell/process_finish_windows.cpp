@@ -1,4 +1,4 @@
-#include "shell/immediate_exit.h"
+#include "shell/process_finish.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 
 namespace cifrolad {
 
-void ExitImmediately(int status) {
+void FinishProcess(int status, bool /*decoding_thread_left*/) {
   std::fflush(nullptr);
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
   // TerminateProcess does not return for the calling process itself.
